@@ -19,6 +19,8 @@ struct ApplicationHooks {
     std::function<void()> DoEvents;
     // The speed calibration step that ends every hero step while the speed is uncalibrated.
     std::function<void()> CalibrationStep;
+    // Shows the record-name entry window modally; returns when it has closed.
+    std::function<void()> ShowRecordEntry;
 };
 
 // Every process-wide value of the game, under the names the game gives them. All of it is zero

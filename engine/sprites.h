@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game.h"
+
+namespace mazeling {
+
+// Save-under slots of pctBack: 0 the hero, 1 to 4 the ghosts, 5 the bonus item.
+constexpr int kBonusSlot = 5;
+
+// Saves the background at (x, y) of the play area into the slot, then draws the masked cell at
+// (srcX, srcY) of the tile sheet there.
+void DrawSprite(Game& g, int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t slot);
+// Copies the slot back onto the play area at (x, y).
+void EraseSprite(Game& g, int16_t x, int16_t y, int16_t slot);
+// Restores the background under the five actors, in the reverse of the drawing order.
+void EraseActors(Game& g);
+// Draws the hero and the four ghosts from their draw records.
+void DrawActors(Game& g);
+// Shows the spare-life icons and draws the level icons into the status strip.
+void DrawStatus(Game& g);
+
+}  // namespace mazeling
