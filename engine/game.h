@@ -21,6 +21,8 @@ struct ApplicationHooks {
     std::function<void()> CalibrationStep;
     // Shows the record-name entry window modally; returns when it has closed.
     std::function<void()> ShowRecordEntry;
+    // Ends the program at once, after the game window has unloaded.
+    std::function<void()> EndProgram;
 };
 
 // Every process-wide value of the game, under the names the game gives them. All of it is zero
