@@ -6,8 +6,8 @@
 #include "tools/assetgen/assets.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen PROGRAM_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: assetgen PROGRAM_FOLDER PICTURES_FOLDER\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     try {
         mazeling::assetgen::WriteLevelPictures(folder);
         mazeling::assetgen::WriteTileSheet(folder);
+        mazeling::assetgen::WriteWindowPictures(folder, argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;
