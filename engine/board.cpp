@@ -106,10 +106,14 @@ int CycleOf(int level, int mazeCount) {
     return int(std::floor(double(mazeCount + level - 1) / double(mazeCount)));
 }
 
+std::string LevelCaption(const Game& g) {
+    return "FASE " + std::to_string(MazeNumberOf(g.State.Level, g.MazeCount)) + CycleLetter(g);
+}
+
 void BuildMaze(Game& g) {
     g.frmBolmo.Picture1.SetVisible(false);
     const int m = CurrentMazeNumber(g);
-    g.frmBolmo.LbFase.SetCaption("FASE " + std::to_string(m) + CycleLetter(g));
+    g.frmBolmo.LbFase.SetCaption(LevelCaption(g));
     ParseLayout(g, LayoutNumber(m));
     SetOpenSides(g);
     DrawMaze(g);

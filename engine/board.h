@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/game.h"
 
 namespace mazeling {
@@ -8,6 +10,8 @@ namespace mazeling {
 int MazeNumberOf(int level, int mazeCount);
 // The cycle of a level through the layouts: 1 for the first mazeCount levels, then 2, ...
 int CycleOf(int level, int mazeCount);
+// The level caption: "FASE ", the maze number and the cycle letter of the current level.
+std::string LevelCaption(const Game& g);
 
 // Builds the current level's board from its layout, sets the level caption and draws the level.
 void BuildMaze(Game& g);
