@@ -34,6 +34,7 @@ void PlacePicture(PictureBox& box, int left, int top, int width, int height, Pix
 }  // namespace
 
 GameWindowControls::GameWindowControls() {
+    Place(Form, 0, 0, 460, 604, true);
     PlacePicture(pctScreen, 80, 49, 448, 495, kBlack, false);
     PlaceLabel(LbPT, 0, 0, 32, 14, "1000", kWhite, false);
     PlaceLabel(LbPause, 7, 193, 441, 102, "PAUSE", kWhite, false);

@@ -10,6 +10,7 @@ namespace mazeling {
 struct GameWindowControls {
     GameWindowControls();
 
+    Control Form;           // the window itself: its place on the screen and its size
     PictureBox pctScreen;   // the play area
     Label LbPT;             // points pop-up, inside pctScreen
     Label LbPause;          // inside pctScreen
