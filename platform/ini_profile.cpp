@@ -1,0 +1,252 @@
+#include "platform/ini_profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace mazeling {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// The text's lines without their line feeds; a carriage return before one stays with its line.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// One line as the format sees it.
+struct IniLine {
+    enum class Kind { Other, Section, Entry } kind = Kind::Other;
+    std::string_view name;   // section or key name, trimmed
+    std::string_view value;  // entry value, trimmed and unquoted
+};
+
+std::string_view WithoutCarriageReturn(std::string_view raw) {
+    return raw.ends_with('\r') ? raw.substr(0, raw.size() - 1) : raw;
+}
+
+bool IsBlank(std::string_view raw) {
+    return Trim(WithoutCarriageReturn(raw)).empty();
+}
+
+IniLine ParseLine(std::string_view raw) {
+    const std::string_view line = Trim(WithoutCarriageReturn(raw));
+    if (line.starts_with('[')) {
+        const std::string_view inside = line.substr(1);
+        return {IniLine::Kind::Section, Trim(inside.substr(0, inside.find(']'))), {}};
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return {};
+    }
+    return {IniLine::Kind::Entry, Trim(line.substr(0, equals)),
+            Unquote(Trim(line.substr(equals + 1)))};
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != text.npos;
+}
+
+bool Writable(std::string_view section, std::string_view key, std::string_view value) {
+    return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value) &&
+           section.find(']') == section.npos && key.find('=') == key.npos &&
+           !Trim(key).starts_with('[');
+}
+
+// Where a key sits in a text: the line of its first match, and the line after the last
+// non-blank line of its section, where a missing key goes.
+struct KeyPlace {
+    std::optional<size_t> section;
+    std::optional<size_t> entry;
+    size_t sectionEnd = 0;
+};
+
+KeyPlace LocateKey(const std::vector<std::string_view>& lines, std::string_view section,
+                   std::string_view key) {
+    KeyPlace place;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const IniLine line = ParseLine(lines[i]);
+        if (line.kind == IniLine::Kind::Section) {
+            if (place.section) {
+                break;  // only the first section of that name counts
+            }
+            if (SameName(line.name, section)) {
+                place.section = i;
+                place.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (!place.section) {
+            continue;
+        }
+        if (!IsBlank(lines[i])) {
+            place.sectionEnd = i + 1;
+        }
+        if (line.kind == IniLine::Kind::Entry && SameName(line.name, key)) {
+            place.entry = i;
+            break;
+        }
+    }
+    return place;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    }
+    std::string text;
+    char chunk[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
+        text.append(chunk, size_t(got));
+    }
+    ::close(fd);
+    if (got < 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = ::write(fd, text.data(), text.size());
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        text.remove_prefix(size_t(put));
+    }
+    return true;
+}
+
+bool ReplaceFile(const std::string& file, std::string_view text) {
+    struct stat old {};
+    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    std::string temp = file + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const KeyPlace place = LocateKey(lines, Trim(section), Trim(key));
+    if (!place.entry) {
+        return std::nullopt;
+    }
+    return std::string(ParseLine(lines[*place.entry]).value);
+}
+
+std::optional<std::string> SetIniValue(std::string_view text, std::string_view section,
+                                       std::string_view key, std::string_view value) {
+    if (!Writable(section, key, value)) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> lines = SplitLines(text);
+    // New lines follow the file's own line ends.
+    const std::string_view lineEnd =
+        !lines.empty() && lines.front().ends_with('\r') ? "\r\n" : "\n";
+    const std::string entry = std::string(key) + "=" + std::string(value);
+    const std::string header = "[" + std::string(section) + "]";
+    const KeyPlace place = LocateKey(lines, Trim(section), Trim(key));
+
+    std::string result;
+    const auto append = [&](std::string_view line, std::string_view end) {
+        result.append(line);
+        result.append(end);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (place.section && !place.entry && i == place.sectionEnd) {
+            append(entry, lineEnd);
+        }
+        if (place.entry && i == *place.entry) {
+            append(entry, lineEnd);
+        } else {
+            append(lines[i], "\n");
+        }
+    }
+    if (!place.section) {
+        append(header, lineEnd);
+        append(entry, lineEnd);
+    } else if (!place.entry && place.sectionEnd == lines.size()) {
+        append(entry, lineEnd);
+    }
+    return result;
+}
+
+uint32_t IniProfile::GetPrivateProfileString(const std::string& section, const std::string& key,
+                                             const std::string& defaultValue, char* buffer,
+                                             uint32_t size, const std::string& file) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::optional<std::string> text = ReadWholeFile(file);
+    const std::optional<std::string> found =
+        text ? FindIniValue(*text, section, key) : std::nullopt;
+    const std::string& value = found ? *found : defaultValue;
+    const uint32_t count = uint32_t(std::min<size_t>(value.size(), size - 1));
+    std::memcpy(buffer, value.data(), count);
+    buffer[count] = '\0';
+    return count;
+}
+
+bool IniProfile::WritePrivateProfileString(const std::string& section, const std::string& key,
+                                           const std::string& value, const std::string& file) {
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) {
+        return false;  // an unreadable file is left alone rather than replaced
+    }
+    const std::optional<std::string> updated = SetIniValue(*text, section, key, value);
+    return updated && ReplaceFile(file, *updated);
+}
+
+}  // namespace mazeling

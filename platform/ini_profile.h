@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/profile.h"
+
+namespace mazeling {
+
+// The value of key in section of an INI text: names match without regard to case, the first
+// matching section and the first matching key in it win, blanks around names and values are
+// trimmed and one pair of matching quotes around a value is removed. Empty when absent.
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key);
+
+// The INI text with key in section set to value: the first matching key's line is replaced in
+// place, a missing key is added at the end of its section, a missing section at the end of the
+// text; every other line stays as it was. Empty when the names or the value cannot be written
+// as one line each (line breaks, "=" or a leading "[" in a key, "]" in a section).
+std::optional<std::string> SetIniValue(std::string_view text, std::string_view section,
+                                       std::string_view key, std::string_view value);
+
+// Settings files in the INI format, read and written by our own code.
+class IniProfile : public ProfileStrings {
+  public:
+    uint32_t GetPrivateProfileString(const std::string& section, const std::string& key,
+                                     const std::string& defaultValue, char* buffer, uint32_t size,
+                                     const std::string& file) override;
+    // Replaces the file atomically: the new text goes to a temporary file beside it, which is
+    // then renamed over it, so a crash leaves either the old file or the new one.
+    bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                                   const std::string& value, const std::string& file) override;
+};
+
+}  // namespace mazeling

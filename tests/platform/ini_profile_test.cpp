@@ -1,0 +1,172 @@
+#include "platform/ini_profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace mazeling {
+namespace {
+
+using testing::FileText;
+using testing::TempFolder;
+using testing::WriteFileText;
+
+struct FindCase {
+    const char* what;
+    std::string text;
+    std::string section;
+    std::string key;
+    std::optional<std::string> value;
+};
+
+class IniFind : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(IniFind, ReadsAsThePlatformDoes) {
+    const FindCase& c = GetParam();
+    EXPECT_EQ(FindIniValue(c.text, c.section, c.key), c.value) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFind,
+    ::testing::Values(
+        FindCase{"plain", "[Get]\nrecord=12345\n", "Get", "record", "12345"},
+        FindCase{"names ignore case", "[GET]\nReCoRd=7\n", "get", "RECORD", "7"},
+        FindCase{"first key wins", "[Get]\nrecord=1\nrecord=2\n", "Get", "record", "1"},
+        FindCase{"first section wins", "[Get]\nx=1\n[get]\nrecord=2\n", "Get", "record",
+                 std::nullopt},
+        FindCase{"key of another section", "[Cfg]\nrecord=1\n[Get]\n", "Get", "record",
+                 std::nullopt},
+        FindCase{"blanks trimmed", "  [ Get ]  \n \t record \t= \t 5 5 \t\n", "Get", "record",
+                 "5 5"},
+        FindCase{"query names trimmed", "[Get]\nrecord=5\n", " Get ", " record ", "5"},
+        FindCase{"double quotes removed", "[Get]\nk=\" a \"\n", "Get", "k", " a "},
+        FindCase{"single quotes removed", "[Get]\nk='a'\n", "Get", "k", "a"},
+        FindCase{"one pair only", "[Get]\nk=\"\"a\"\"\n", "Get", "k", "\"a\""},
+        FindCase{"unmatched quotes kept", "[Get]\nk=\"a'\n", "Get", "k", "\"a'"},
+        FindCase{"lone quote kept", "[Get]\nk=\"\n", "Get", "k", "\""},
+        FindCase{"empty value", "[Get]\nk=\n", "Get", "k", ""},
+        FindCase{"value holds =", "[Get]\nk=a=b\n", "Get", "k", "a=b"},
+        FindCase{"line without = is no key", "[Get]\nk\nk=2\n", "Get", "k", "2"},
+        FindCase{"key before any section", "k=1\n[Get]\n", "Get", "k", std::nullopt},
+        FindCase{"carriage returns", "[Get]\r\nk=v\r\n", "Get", "k", "v"},
+        FindCase{"no final line end", "[Get]\nk=v", "Get", "k", "v"},
+        FindCase{"empty text", "", "Get", "k", std::nullopt}));
+
+struct SetCase {
+    const char* what;
+    std::string text;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string result;
+};
+
+class IniSet : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(IniSet, ChangesOnlyWhatItMust) {
+    const SetCase& c = GetParam();
+    EXPECT_EQ(SetIniValue(c.text, c.section, c.key, c.value), c.result) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniSet,
+    ::testing::Values(
+        SetCase{"creates section and key", "", "Get", "record", "12345", "[Get]\nrecord=12345\n"},
+        SetCase{"replaces in place", "; kept\n[Get]\n Record = 5\nwVelocit=8\n[Cfg]\nx=1\n", "get",
+                "record", "7", "; kept\n[Get]\nrecord=7\nwVelocit=8\n[Cfg]\nx=1\n"},
+        SetCase{"replaces the first of two", "[Get]\nk=1\nk=2\n", "Get", "k", "3",
+                "[Get]\nk=3\nk=2\n"},
+        SetCase{"adds a key after the section's last line", "[Get]\nrecord=5\n\n[Cfg]\nx=1\n",
+                "Get", "wVelocit", "8", "[Get]\nrecord=5\nwVelocit=8\n\n[Cfg]\nx=1\n"},
+        SetCase{"adds a key to the last section", "[Cfg]\nx=1", "Cfg", "y", "2",
+                "[Cfg]\nx=1\ny=2\n"},
+        SetCase{"adds a missing section at the end", "[Get]\nrecord=5\n", "Cfg", "wveloci", "0.007",
+                "[Get]\nrecord=5\n[Cfg]\nwveloci=0.007\n"},
+        SetCase{"follows carriage-return line ends", "[Get]\r\nrecord=5\r\n", "Get", "playerRecord",
+                "ANA", "[Get]\r\nrecord=5\r\nplayerRecord=ANA\r\n"},
+        SetCase{"writes an empty value", "[Get]\nplayerRecord=ANA\n", "Get", "playerRecord", "",
+                "[Get]\nplayerRecord=\n"}));
+
+TEST(IniSet, RefusesWhatCannotBeOneLine) {
+    EXPECT_EQ(SetIniValue("", "Get", "k", "a\nb"), std::nullopt);
+    EXPECT_EQ(SetIniValue("", "Get", "k", "a\rb"), std::nullopt);
+    EXPECT_EQ(SetIniValue("", "Get", "k=x", "1"), std::nullopt);
+    EXPECT_EQ(SetIniValue("", "Get", " [k", "1"), std::nullopt);
+    EXPECT_EQ(SetIniValue("", "Ge]t", "k", "1"), std::nullopt);
+    EXPECT_EQ(SetIniValue("", "Get\n[Cfg", "k", "1"), std::nullopt);
+}
+
+class IniProfileFile : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    IniProfile profile;
+    std::string file = folder.File("Mazeling.ini");
+
+    std::string Read(const std::string& section, const std::string& key, uint32_t size = 255) {
+        std::string buffer(size + 1, '#');
+        const uint32_t count =
+            profile.GetPrivateProfileString(section, key, "", buffer.data(), size, file);
+        EXPECT_EQ(buffer.find('\0'), count);
+        return buffer.substr(0, count);
+    }
+};
+
+TEST_F(IniProfileFile, AMissingFileReadsAsTheDefault) {
+    char buffer[16];
+    EXPECT_EQ(profile.GetPrivateProfileString("Get", "record", "dflt", buffer, 16, file), 4u);
+    EXPECT_STREQ(buffer, "dflt");
+    EXPECT_EQ(Read("Get", "record"), "");
+}
+
+TEST_F(IniProfileFile, CopiesAtMostSizeLessOneCharacters) {
+    WriteFileText(file, "[Get]\nplayerRecord=" + std::string(300, 'x') + "\n");
+    EXPECT_EQ(Read("Get", "playerRecord"), std::string(254, 'x'));
+    EXPECT_EQ(Read("Get", "playerRecord", 1), "");
+}
+
+TEST_F(IniProfileFile, WritingCreatesTheFile) {
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "12345", file));
+    EXPECT_EQ(FileText(file), "[Get]\nrecord=12345\n");
+    EXPECT_EQ(Read("get", "RECORD"), "12345");
+}
+
+TEST_F(IniProfileFile, WritingKeepsEveryOtherLineAndTheFileMode) {
+    WriteFileText(file, "[Get]\nrecord=10000\n; note\nplayerRecord=ANA\n[Cfg]\nwin-ver=5.01\n");
+    ::chmod(file.c_str(), 0640);
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    EXPECT_EQ(FileText(file),
+              "[Get]\nrecord=25000\n; note\nplayerRecord=ANA\n[Cfg]\nwin-ver=5.01\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(IniProfileFile, ReplacesTheFileAtomically) {
+    WriteFileText(file, "[Get]\nrecord=10000\n");
+    // A reader that opened the old file keeps seeing it whole while the new one takes its name.
+    std::ifstream oldReader(file);
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    std::string oldText((std::istreambuf_iterator<char>(oldReader)), {});
+    EXPECT_EQ(oldText, "[Get]\nrecord=10000\n");
+    EXPECT_EQ(FileText(file), "[Get]\nrecord=25000\n");
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(IniProfileFile, AFailedWriteChangesNothing) {
+    const std::string inMissingFolder = folder.File("missing/Mazeling.ini");
+    EXPECT_FALSE(profile.WritePrivateProfileString("Get", "record", "1", inMissingFolder));
+    EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
+    // A name that is not a readable file is left as it is.
+    std::filesystem::create_directory(file);
+    EXPECT_FALSE(profile.WritePrivateProfileString("Get", "record", "1", file));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(Read("Get", "record"), "");
+}
+
+}  // namespace
+}  // namespace mazeling
