@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target Mazeling
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
     echo "play: run this from a desktop session, or start one (for example: Xvfb :1 & DISPLAY=:1 ./play.sh)." >&2

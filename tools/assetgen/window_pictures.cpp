@@ -50,7 +50,7 @@ QImage MaskedSprite(const QImage& sheet, int x, int y, int maskX, int maskY) {
 }
 
 QImage Hero(const QImage& sheet) {
-    constexpr int kRight = 0;
+    constexpr int kRight = 3;  // direction codes: up, down, left, right
     constexpr int kOpenMouth = 1;
     return MaskedSprite(sheet, tiles::HeroX(kRight), tiles::HeroY(kOpenMouth),
                         tiles::HeroX(kRight) + tiles::kMaskOffsetX, tiles::HeroY(kOpenMouth));

@@ -1,0 +1,26 @@
+#include "app/splash_logic.h"
+
+#include "app/settings.h"
+
+namespace mazeling {
+
+std::string VersionCaption() {
+    return "v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
+}
+
+std::string AppPathOf(const std::string& programFolder) {
+    if (!programFolder.empty() && programFolder.back() == '/') {
+        return programFolder.substr(0, programFolder.size() - 1);
+    }
+    return programFolder;
+}
+
+void FrmSplash_Load(Game& g, Control& form, const std::string& programFolder) {
+    if (ReadRegValue(g, HKEY_CURRENT_USER, "Software\\Vexlo\\Mazeling", "Idioma") == "in") {
+        g.Language = "ingles";
+    }
+    CenterForm(g, form);
+    g.AppPath = AppPathOf(programFolder);
+}
+
+}  // namespace mazeling
