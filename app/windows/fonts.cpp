@@ -1,0 +1,42 @@
+#include "app/windows/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <cmath>
+
+namespace mazeling {
+
+namespace {
+
+// fontconfig does not search the folder the clone is installed in.
+const char* const kTahomaFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+};
+
+}  // namespace
+
+void RegisterLabelFonts() {
+    static const bool registered = [] {
+        for (const char* file : kTahomaFiles) {
+            QFontDatabase::addApplicationFont(file);
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+int PixelsForPoints(double points) {
+    return int(std::lround(points * 96.0 / 72.0));
+}
+
+QFont LabelFont(double points, bool bold) {
+    RegisterLabelFonts();
+    QFont font;
+    font.setFamilies(QStringList{"Tahoma", "DejaVu Sans"});
+    font.setPixelSize(PixelsForPoints(points));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace mazeling

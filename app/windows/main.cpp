@@ -1,0 +1,56 @@
+// Mazeling: starts the services, the game and its splash window.
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "app/speed.h"
+#include "app/windows/fonts.h"
+#include "app/windows/frm_bolmo.h"
+#include "app/windows/frm_entra_record.h"
+#include "app/windows/frm_splash.h"
+#include "platform/clock.h"
+#include "platform/ini_profile.h"
+#include "platform/keys.h"
+#include "platform/linux_system_info.h"
+#include "platform/qt/qt_picture_loader.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/random.h"
+#include "platform/registry_file.h"
+#include "platform/sdl_sound.h"
+
+int main(int argc, char** argv) {
+    using namespace mazeling;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Mazeling");
+    QApplication::setApplicationVersion("1.3.0");
+    RegisterLabelFonts();
+
+    SystemClock clock;
+    SplitMixRandom random(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    Keyboard keyboard;
+    SdlSoundPlayer sound;
+    QtPictureLoader pictures;
+    IniProfile profile;
+    RegistryFile registry(RegistryFile::DefaultPath());
+    LinuxSystemInfo system;
+    QtScreen screen;
+    Services services{clock, random, keyboard, sound, pictures, profile, registry, system, screen};
+    Game game(services);
+
+    std::unique_ptr<frmBolmo> gameWindow;
+    InstallSpeedHooks(game);
+    game.hooks.DoEvents = [] { QCoreApplication::processEvents(); };
+    game.hooks.ShowRecordEntry = [&] { ShowRecordEntry(game, gameWindow.get()); };
+    // The game window has unloaded by now; nothing more is handled or saved.
+    game.hooks.EndProgram = [] { std::exit(EXIT_SUCCESS); };
+
+    FrmSplash splash(game, [&] {
+        gameWindow = std::make_unique<frmBolmo>(game, keyboard);
+        gameWindow->Load();
+        gameWindow->show();
+    });
+    splash.Load();
+    splash.show();
+    return QApplication::exec();
+}

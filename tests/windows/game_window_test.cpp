@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "app/windows/frm_bolmo.h"
+#include "tests/support/test_game.h"
+#include "tests/windows/qt_application.h"
+
+namespace mazeling::testing {
+namespace {
+
+class GameWindowTest : public ::testing::Test {
+  protected:
+    GameWindowTest() {
+        EnsureApplication();
+        g.hooks.EndProgram = [this] { ++programEnds; };
+        g.hooks.DoEvents = [] {};
+    }
+
+    frmBolmo& Window(const std::string& language = "") {
+        g.Language = language;
+        window = std::make_unique<frmBolmo>(g, t.keys);
+        window->Load();
+        window->show();
+        return *window;
+    }
+
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            texts.push_back(label->text());
+        }
+        return texts;
+    }
+
+    TestGame t;
+    Game& g = t.game;
+    std::unique_ptr<frmBolmo> window;
+    int programEnds = 0;
+};
+
+struct Captions {
+    const char* language;
+    std::vector<QString> shown;
+};
+
+class GameWindowCaptionsTest : public GameWindowTest,
+                               public ::testing::WithParamInterface<Captions> {};
+
+TEST_P(GameWindowCaptionsTest, ShowsTheCaptionsOfItsLanguageAndEachFitsItsLabel) {
+    Window(GetParam().language);
+    const std::vector<QString> texts = Texts();
+    for (const QString& caption : GetParam().shown) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end())
+            << caption.toStdString();
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameWindowCaptionsTest,
+                         ::testing::Values(Captions{"",
+                                                    {"PONTOS", "RECORD", "1 JOGADOR", "2 JOGADORES",
+                                                     "Esc para sair", "Velocidade"}},
+                                           Captions{"ingles",
+                                                    {"SCORE:", "HI SCORE", "1 Player", "2 Players",
+                                                     "ESC to Exit", "Speed"}}));
+
+TEST_F(GameWindowTest, KeysReachTheWindowWhateverHasTheFocus) {
+    frmBolmo& w = Window();
+    auto* slider = w.findChild<QScrollBar*>();
+    ASSERT_NE(slider, nullptr);
+    for (QWidget* target : {static_cast<QWidget*>(slider), static_cast<QWidget*>(&w)}) {
+        const bool paused = g.Paused;
+        QTest::keyClick(target, Qt::Key_P);
+        EXPECT_NE(bool(g.Paused), paused);
+    }
+}
+
+TEST_F(GameWindowTest, ArrowKeysInTheMenuMoveTheSlider) {
+    frmBolmo& w = Window();
+    auto* slider = w.findChild<QScrollBar*>();
+    g.frmBolmo.HScroll1.SetValue(14);
+    EXPECT_EQ(slider->value(), 14);
+    QTest::keyClick(&w, Qt::Key_Right);
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 15);
+    slider->setValue(3);
+    EXPECT_EQ(g.frmBolmo.HScroll1.Value, 3);
+}
+
+TEST_F(GameWindowTest, HeldKeysFollowPressReleaseAndFocusLoss) {
+    frmBolmo& w = Window();
+    QTest::keyPress(&w, Qt::Key_Left);
+    EXPECT_NE(t.keys.GetAsyncKeyState(VK_LEFT), 0);
+    QTest::keyRelease(&w, Qt::Key_Left);
+    EXPECT_EQ(t.keys.GetAsyncKeyState(VK_LEFT), 0);
+    QTest::keyPress(&w, Qt::Key_Up);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &deactivate);
+    EXPECT_EQ(t.keys.GetAsyncKeyState(VK_UP), 0);
+}
+
+TEST_F(GameWindowTest, TheCloseHalfOfTheTitlePictureEndsTheProgramAndStoresTheSpeed) {
+    frmBolmo& w = Window();
+    QWidget* picture = w.childAt(417 + 16, 12 + 7);
+    ASSERT_NE(picture, nullptr);
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(16, 7));
+    EXPECT_EQ(programEnds, 0);
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(17, 7));
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(t.profile.values.count(SettingsFile(g) + "|Get|wVelocit"), 1u);
+}
+
+TEST_F(GameWindowTest, AClickOnTheRecordHolderEndsAFright) {
+    frmBolmo& w = Window();
+    g.State.FrightTime = 120;
+    QTest::mouseClick(w.childAt(364 + 5, 41 + 5), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(g.State.FrightTime, 0);
+}
+
+}  // namespace
+}  // namespace mazeling::testing

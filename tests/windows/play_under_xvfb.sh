@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Plays the real program on a private X display: the menu comes up, Enter starts a game, frames
+# run, Esc returns to the menu and Esc ends the program, which stores the speed.
+# Usage: play_under_xvfb.sh PROGRAM_FOLDER. Exits 77 (skipped) only when Xvfb is not installed.
+set -euo pipefail
+app_dir=$1
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed; skipping"; exit 77; }
+for tool in xdotool xwd; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (./setup.sh installs it)"; exit 1; }
+done
+
+settings=$app_dir/Mazeling.ini
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+[[ -e $settings ]] && cp -p "$settings" "$work/saved.ini"
+
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    if [[ -e $work/saved.ini ]]; then
+        cp -p "$work/saved.ini" "$settings"
+    else
+        rm -f "$settings"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the descriptor given.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+display=$(head -n1 "$work/display")
+[[ -n $display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$display"
+export XDG_CONFIG_HOME=$work/config
+export SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb
+
+"$app_dir/Mazeling" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+wait_for_window() {
+    for _ in $(seq 100); do
+        if xdotool search --name '^Mazeling$' >/dev/null 2>&1; then return 0; fi
+        kill -0 "$app_pid" 2>/dev/null || { echo "the program ended early"; cat "$work/app.log"; exit 1; }
+        sleep 0.1
+    done
+    echo "no game window"; exit 1
+}
+wait_for_window
+sleep 1.5  # the splash hands over after its wait
+window=$(xdotool search --name '^Mazeling$' | tail -1)
+
+press() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" "$1"
+}
+press Return
+sleep 7  # the READY sequence, then frames of play
+xwd -silent -id "$window" >"$work/a.xwd"
+sleep 0.5
+xwd -silent -id "$window" >"$work/b.xwd"
+kill -0 "$app_pid" 2>/dev/null || { echo "the program ended during play"; cat "$work/app.log"; exit 1; }
+cmp -s "$work/a.xwd" "$work/b.xwd" && { echo "the play area did not change: no frames run"; exit 1; }
+press Escape
+sleep 0.5
+press Escape
+
+for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+    echo "Esc in the menu did not end the program"; exit 1
+fi
+wait "$app_pid" || { echo "the program failed"; cat "$work/app.log"; exit 1; }
+app_pid=""
+grep -q '^wVelocit=' "$settings" || { echo "no speed in $settings"; cat "$settings"; exit 1; }
+echo "played and stored the speed"

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace mazeling::testing {
+
+// The one QApplication of the window tests, made on first use.
+void EnsureApplication();
+
+}  // namespace mazeling::testing
