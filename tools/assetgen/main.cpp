@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     try {
         mazeling::assetgen::WriteLevelPictures(folder);
         mazeling::assetgen::WriteTileSheet(folder);
+        mazeling::assetgen::WriteSounds(folder);
         mazeling::assetgen::WriteWindowPictures(folder, argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
