@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_flow.h"
+#include "app/game_window_logic.h"
+#include "engine/board.h"
+#include "engine/maze_grid.h"
+#include "tests/support/headless_driver.h"
+
+namespace mazeling {
+namespace {
+
+using testing::HeadlessDriver;
+
+int ItemsOn(const MazeGrid& maze) {
+    int items = 0;
+    for (int r = 0; r < kBoardRows; ++r) {
+        for (int c = 0; c < kBoardColumns; ++c) {
+            items += maze(c, r).Content == kDot || maze(c, r).Content == kPill ? 1 : 0;
+        }
+    }
+    return items;
+}
+
+// The lines of the READY sequence at one tick: lblReady, lblPlayer.
+struct ReadyLines {
+    std::string ready;
+    std::string player;
+    bool operator==(const ReadyLines&) const = default;
+};
+
+ReadyLines LinesOf(const Game& g) {
+    return {g.frmBolmo.lblReady.Caption, g.frmBolmo.lblPlayer.Caption};
+}
+
+// Ticks the READY timer until play begins, recording the lines after each tick. At the play
+// loop's first pump `atPlay` runs once; it decides how the loop goes on.
+std::vector<ReadyLines> TicksUntilPlay(HeadlessDriver& d, std::function<void()> atPlay) {
+    std::vector<ReadyLines> lines;
+    bool started = false;
+    d.onPump = [&] {
+        if (!started) {
+            started = true;
+            atPlay();
+        }
+    };
+    while (!started && d.Tick()) {
+        lines.push_back(LinesOf(d.g));
+    }
+    d.onPump = nullptr;
+    return lines;
+}
+
+void CatchHero(HeadlessDriver& d) {
+    d.g.State.HeroDied = true;
+}
+
+TEST(NewGame, SetsUpTheFirstLevelAndTheLongReady) {
+    HeadlessDriver d;
+    d.test.profile.values[d.SettingsFile() + "|Get|playerRecord"] = "ab";
+    d.g.HiScore = 12345;
+    d.Key(VK_RETURN);
+    const GameWindowControls& f = d.g.frmBolmo;
+    EXPECT_TRUE(f.pctScreen.Visible);
+    EXPECT_EQ(f.pctScreen.Left, 4);
+    EXPECT_FALSE(f.HScroll1.Visible || f.Label5.Visible || f.LbInit[1].Visible ||
+                 f.LbInit[2].Visible || f.LbPT.Visible);
+    EXPECT_EQ(d.g.State.Lives, 3);
+    EXPECT_EQ(d.g.State.Level, 1);
+    EXPECT_EQ(d.g.State.Score, 0);
+    EXPECT_EQ(d.g.State.FrameCount, 0);
+    EXPECT_TRUE(d.g.State.FirstReady);
+    EXPECT_EQ(f.lblHiscore.Caption, "12345");
+    EXPECT_EQ(f.Label1.Caption, "AB");
+    EXPECT_EQ(f.lblScore.Caption, "0");
+    EXPECT_EQ(f.LbFase.Caption, "FASE 1A");
+    EXPECT_EQ(f.pctTiles.Image.width, 256);
+    EXPECT_EQ(d.g.State.DotsLeft, ItemsOn(d.g.Maze));
+    EXPECT_GT(d.g.State.DotsLeft, 0);
+    EXPECT_EQ(d.test.sound.Names().back(), "startMusic");
+    EXPECT_EQ(d.test.sound.played.back().flags, 1);
+    EXPECT_FALSE(d.g.Playing);
+    EXPECT_TRUE(f.tmrReady.Enabled);
+    EXPECT_EQ(f.tmrReady.Interval, 500);
+    EXPECT_EQ(f.lblReady.ForeColor, Rgb(255, 255, 0));
+}
+
+TEST(NewGame, AnEmptyRecordHolderShowsRecord) {
+    for (const char* stored : {"", "   x"}) {
+        HeadlessDriver d;
+        d.test.profile.values[d.SettingsFile() + "|Get|playerRecord"] = stored;
+        d.Key(VK_RETURN);
+        EXPECT_EQ(d.g.frmBolmo.Label1.Caption, *stored ? "   X" : "RECORD");
+    }
+}
+
+TEST(ReadySequence, BlinksItsLineAndEntersPlayAtItsLastTick) {
+    struct Case {
+        int players;
+        std::string language;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, "", "INICIAR"},
+        {1, "ingles", "READY!"},
+        {2, "", "PLAYER 1"},
+    };
+    for (const Case& c : cases) {
+        HeadlessDriver d;
+        d.g.Language = c.language;
+        LbInit_Click(d.g, c.players);
+        const std::vector<ReadyLines> lines = TicksUntilPlay(d, [&] { d.Key(VK_ESCAPE); });
+        ASSERT_EQ(lines.size(), 9u) << c.shown;
+        for (int tick = 1; tick <= 8; ++tick) {
+            const bool shows = tick % 2 == 1;
+            const ReadyLines expected = c.players == 2 ? ReadyLines{"", shows ? c.shown : ""}
+                                                       : ReadyLines{shows ? c.shown : "", ""};
+            EXPECT_EQ(lines[tick - 1], expected) << c.shown << " tick " << tick;
+        }
+        EXPECT_EQ(lines[8], (ReadyLines{"", ""}));
+        EXPECT_EQ(d.g.ReadyTicks, 0);
+        EXPECT_FALSE(d.g.frmBolmo.tmrReady.Enabled);
+        if (c.players == 2) {
+            EXPECT_EQ(d.g.frmBolmo.lblPlayer.Top, d.g.frmBolmo.lblReady.Top);
+        }
+    }
+}
+
+TEST(ReadySequence, ThePlayLoopRunsInsideTheLastTick) {
+    HeadlessDriver d;
+    d.Key(VK_RETURN);
+    std::vector<bool> playingAtPump;
+    d.onPump = [&] {
+        playingAtPump.push_back(d.g.Playing && !d.g.frmBolmo.tmrReady.Enabled &&
+                                d.g.frmBolmo.lblReady.Caption.empty());
+        if (playingAtPump.size() == 3) {
+            d.Key(VK_ESCAPE);
+        }
+    };
+    for (int tick = 1; tick <= 8; ++tick) {
+        d.Tick();
+    }
+    EXPECT_TRUE(playingAtPump.empty());
+    d.Tick();
+    EXPECT_EQ(playingAtPump, std::vector<bool>(3, true));
+    EXPECT_FALSE(d.g.Playing);
+}
+
+TEST(LostLife, OnePlayerGoesOnAfterTheShortReady) {
+    HeadlessDriver d;
+    d.Key(VK_RETURN);
+    const int16_t fullBoard = d.g.State.DotsLeft;
+    d.onPump = [&] {
+        if (d.g.State.FrameCount == 40) {
+            d.g.State.HeroDied = true;
+        }
+    };
+    d.HoldArrow(VK_LEFT);
+    while (d.g.Playing || d.g.ReadyTicks > 0 || d.g.State.Lives == 3) {
+        d.Tick();
+    }
+    EXPECT_EQ(d.g.State.Lives, 2);
+    EXPECT_FALSE(d.g.State.HeroDied);
+    EXPECT_EQ(d.g.Players[d.g.CurPlayer].Lives, 2);
+    EXPECT_EQ(d.g.State.FrameCount, 41);  // the level's count runs on across lives
+    EXPECT_GT(d.g.State.Score, 0);
+    EXPECT_EQ(d.g.frmBolmo.lblScore.Caption, std::to_string(d.g.State.Score));
+    EXPECT_EQ(d.g.State.HeroX, 224);
+    EXPECT_EQ(d.g.State.DotsLeft, ItemsOn(d.g.Maze));
+    EXPECT_LT(d.g.State.DotsLeft, fullBoard);
+    EXPECT_EQ(TicksUntilPlay(d, [&] { d.Key(VK_ESCAPE); }).size(), 6u);
+}
+
+TEST(LostLife, TheLastLifeEndsTheGameAndTheMenuReturns) {
+    struct Case {
+        int32_t hiScore;
+        int recordEntries;
+        int32_t record;
+    };
+    const Case cases[] = {{10000, 0, 10000}, {15000, 1, 15000}};
+    for (const Case& c : cases) {
+        HeadlessDriver d;
+        d.Key(VK_RETURN);
+        d.g.HiScore = c.hiScore;
+        d.onRecordEntry = [&] { EXPECT_TRUE(d.g.GameActive); };
+        d.onPump = [&] { CatchHero(d); };
+        d.RunUntilTimerOff();
+        const GameWindowControls& f = d.g.frmBolmo;
+        EXPECT_EQ(d.g.State.Lives, 0);
+        EXPECT_EQ(d.recordEntries, c.recordEntries);
+        EXPECT_EQ(d.g.RecordScore, c.record);
+        EXPECT_FALSE(d.g.GameActive);
+        EXPECT_FALSE(d.g.Playing);
+        EXPECT_FALSE(f.pctScreen.Visible);
+        EXPECT_TRUE(f.HScroll1.Visible && f.Label5.Visible && f.LbInit[1].Visible &&
+                    f.LbInit[2].Visible);
+        EXPECT_EQ(f.pctStats.Image, Surface(460, 34, f.pctStats.BackColor));
+        EXPECT_FALSE(d.programEnded);
+    }
+}
+
+// Plays player 1 in a two-player game until some dots are eaten, then loses that life.
+void PlayerOneEatsThenDies(HeadlessDriver& d) {
+    LbInit_Click(d.g, 2);
+    d.HoldArrow(VK_LEFT);
+    TicksUntilPlay(d, [&] {
+        d.onPump = [&] {
+            if (d.g.State.Score >= 40) {
+                CatchHero(d);
+            }
+        };
+    });
+}
+
+TEST(TwoPlayers, TheFirstLostLifeStartsTheSecondPlayersGame) {
+    HeadlessDriver d;
+    PlayerOneEatsThenDies(d);
+    const PlayerState one = d.g.Players[0];
+    EXPECT_EQ(one.Lives, 2);
+    EXPECT_GE(one.Score, 40);
+    EXPECT_EQ(d.g.CurPlayer, 1);
+    // Player 1's board waits with its eaten dots; player 2 has a fresh level 1.
+    EXPECT_EQ(ItemsOn(d.g.MazeOther), one.DotsLeft);
+    EXPECT_EQ(d.g.State.DotsLeft, ItemsOn(d.g.Maze));
+    EXPECT_GT(d.g.State.DotsLeft, one.DotsLeft);
+    EXPECT_EQ(d.g.State.Lives, 3);
+    EXPECT_EQ(d.g.State.Score, 0);
+    EXPECT_EQ(d.g.frmBolmo.lblScore.Caption, "0");
+    EXPECT_TRUE(d.g.State.FirstReady);
+    EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 1A");
+    const std::vector<ReadyLines> lines = TicksUntilPlay(d, [&] { d.Key(VK_ESCAPE); });
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], (ReadyLines{"", "PLAYER 2"}));
+}
+
+TEST(TwoPlayers, TheBoardsTravelWithTheirPlayers) {
+    HeadlessDriver d;
+    PlayerOneEatsThenDies(d);
+    const MazeGrid boardOne = d.g.MazeOther;
+    const PlayerState one = d.g.Players[0];
+    // Player 2 eats too, with the bonus item on the board, and loses a life: back to player 1.
+    d.HoldArrow(VK_RIGHT);
+    TicksUntilPlay(d, [&] {
+        d.onPump = [&] {
+            if (d.g.State.Score >= 30) {
+                CatchHero(d);
+            }
+        };
+    });
+    const PlayerState two = d.g.Players[1];
+    EXPECT_EQ(two.Lives, 2);
+    EXPECT_EQ(d.g.CurPlayer, 0);
+    EXPECT_EQ(d.g.Maze, boardOne);
+    EXPECT_EQ(ItemsOn(d.g.MazeOther), two.DotsLeft);
+    EXPECT_EQ(d.g.State.Score, one.Score);
+    EXPECT_EQ(d.g.frmBolmo.lblScore.Caption, std::to_string(one.Score));
+    EXPECT_EQ(d.g.State.FrameCount, one.FrameCount);
+    EXPECT_FALSE(d.g.State.FirstReady);
+    const std::vector<ReadyLines> lines = TicksUntilPlay(d, [&] { d.Key(VK_ESCAPE); });
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], (ReadyLines{"", "PLAYER 1"}));
+}
+
+TEST(TwoPlayers, ThePlayerInTurnSeesTheirOwnLevelAndBonusItem) {
+    HeadlessDriver d;
+    LbInit_Click(d.g, 2);
+    // Player 1 is on level 3 with the bonus item showing when the life is lost.
+    TicksUntilPlay(d, [&] {
+        d.g.State.Level = 3;
+        BuildMaze(d.g);
+        d.g.State.FrameCount = 3999;
+        d.onPump = [&] {
+            if (d.g.State.BonusShown) {
+                CatchHero(d);
+            }
+        };
+    });
+    ASSERT_EQ(d.g.CurPlayer, 1);
+    EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 1A");
+    TicksUntilPlay(d, [&] { CatchHero(d); });
+    ASSERT_EQ(d.g.CurPlayer, 0);
+    EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 3A");
+    // The item is back on its cell over the clean picture saved in slot 5.
+    Surface item(32, 32);
+    BitBlt(item, 0, 0, 32, 32, d.g.frmBolmo.pctScreen.Image, 216, 264, RasterOp::SRCCOPY);
+    Surface clean(32, 32);
+    BitBlt(clean, 0, 0, 32, 32, d.g.frmBolmo.pctpicture.Image, 216, 264, RasterOp::SRCCOPY);
+    Surface saved(32, 32);
+    BitBlt(saved, 0, 0, 32, 32, d.g.frmBolmo.pctBack.Image, 0, 160, RasterOp::SRCCOPY);
+    EXPECT_NE(item, clean);
+    EXPECT_EQ(saved, clean);
+}
+
+TEST(TwoPlayers, APlayerWithoutLivesIsSkipped) {
+    HeadlessDriver d;
+    LbInit_Click(d.g, 2);
+    TicksUntilPlay(d, [&] {
+        d.g.State.Lives = 1;  // player 1's last life
+        CatchHero(d);
+    });
+    ASSERT_EQ(d.g.CurPlayer, 1);
+    EXPECT_EQ(d.g.Players[0].Lives, 0);
+    for (int16_t lives = 2; lives >= 1; --lives) {
+        const std::vector<ReadyLines> lines = TicksUntilPlay(d, [&] { CatchHero(d); });
+        EXPECT_EQ(lines[0], (ReadyLines{"", "PLAYER 2"}));
+        EXPECT_EQ(d.g.CurPlayer, 1);
+        EXPECT_EQ(d.g.State.Lives, lives);
+        EXPECT_TRUE(d.g.GameActive);
+    }
+    TicksUntilPlay(d, [&] { CatchHero(d); });
+    EXPECT_FALSE(d.g.GameActive);
+    EXPECT_FALSE(d.g.frmBolmo.pctScreen.Visible);
+    EXPECT_FALSE(d.g.frmBolmo.tmrReady.Enabled);
+}
+
+}  // namespace
+}  // namespace mazeling

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_window_logic.h"
+#include "app/play_loop.h"
+#include "engine/maze_grid.h"
+#include "tests/support/headless_driver.h"
+
+namespace mazeling {
+namespace {
+
+using testing::HeadlessDriver;
+
+constexpr Pixel kMarker = Rgb(255, 0, 255);
+
+// Starts a one-player game and ticks its READY sequence; at the play loop's first pump
+// `atPlay` runs once and takes over the pumps. Returns the number of ticks run.
+int PlayFromMenu(HeadlessDriver& d, std::function<void()> atPlay) {
+    d.Key(VK_RETURN);
+    int ticks = 0;
+    bool started = false;
+    d.onPump = [&] {
+        if (!started) {
+            started = true;
+            d.onPump = nullptr;
+            atPlay();
+        }
+    };
+    while (!started && d.Tick()) {
+        ++ticks;
+    }
+    return ticks;
+}
+
+Surface Region(const Surface& from, int x, int y) {
+    Surface region(32, 32);
+    BitBlt(region, 0, 0, 32, 32, from, x, y, RasterOp::SRCCOPY);
+    return region;
+}
+
+Surface BonusCell(const Game& g) {
+    return Region(g.frmBolmo.pctScreen.Image, 216, 264);
+}
+Surface SlotFive(const Game& g) {
+    return Region(g.frmBolmo.pctBack.Image, 0, 160);
+}
+
+bool Shows(const Surface& s, Pixel p) {
+    for (Pixel q : s.pixels) {
+        if (q == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(PlayLoop, TheBonusItemComesAndGoesWithTheFrameCount) {
+    struct Case {
+        int16_t baseSpeed;
+        int32_t drawnAt;
+        int32_t erasedAt;
+    };
+    for (const Case c : {Case{1, 4000, 5000}, Case{2, 2000, 2500}}) {
+        HeadlessDriver d;
+        std::vector<std::string> seen;
+        PlayFromMenu(d, [&] {
+            d.g.BaseSpeed = c.baseSpeed;
+            d.g.State.FrameCount = c.drawnAt - 2;
+            d.onPump = [&] {
+                const PlayerState& s = d.g.State;
+                if (s.FrameCount == c.drawnAt - 1) {
+                    EXPECT_FALSE(s.BonusShown) << c.baseSpeed;
+                } else if (s.FrameCount == c.drawnAt) {
+                    EXPECT_TRUE(s.BonusShown) << c.baseSpeed;
+                    EXPECT_NE(BonusCell(d.g), SlotFive(d.g));
+                    d.g.State.FrameCount = c.erasedAt - 1;
+                } else if (s.FrameCount == c.erasedAt) {
+                    EXPECT_FALSE(s.BonusGone) << c.baseSpeed;
+                } else if (s.FrameCount == c.erasedAt + 1) {
+                    EXPECT_TRUE(s.BonusGone) << c.baseSpeed;
+                    EXPECT_EQ(BonusCell(d.g), SlotFive(d.g));
+                    d.Key(VK_ESCAPE);
+                }
+            };
+        });
+        EXPECT_FALSE(d.g.Playing);
+        EXPECT_TRUE(d.g.State.BonusGone) << c.baseSpeed;
+    }
+}
+
+TEST(PlayLoop, ATakenItemIsErasedOnceThenAgainAtItsEnd) {
+    HeadlessDriver d;
+    int erasedFrame = 0;
+    PlayFromMenu(d, [&] {
+        d.g.State.FrameCount = 3999;
+        d.onPump = [&] {
+            PlayerState& s = d.g.State;
+            if (s.FrameCount == 4000) {
+                ASSERT_TRUE(s.BonusShown);
+                s.BonusShown = false;  // the hero takes it
+            } else if (s.FrameCount == 4001) {
+                EXPECT_TRUE(s.BonusGone);
+                EXPECT_EQ(BonusCell(d.g), SlotFive(d.g));
+                // A second restore of the slot would now show on the screen.
+                BitBlt(d.g.frmBolmo.pctBack.Image, 0, 160, 32, 32, Surface(32, 32, kMarker), 0, 0,
+                       RasterOp::SRCCOPY);
+            } else if (s.FrameCount < 4010) {
+                EXPECT_FALSE(Shows(BonusCell(d.g), kMarker)) << s.FrameCount;
+                if (s.FrameCount == 4009) {
+                    s.FrameCount = 5000;
+                }
+            } else {
+                erasedFrame = s.FrameCount;
+                EXPECT_TRUE(Shows(BonusCell(d.g), kMarker));
+                d.Key(VK_ESCAPE);
+            }
+        };
+    });
+    EXPECT_EQ(erasedFrame, 5001);
+}
+
+TEST(PlayLoop, ACaughtHeroOnTheLastDotDiesFirstAndClearsTheLevelLater) {
+    HeadlessDriver d;
+    PlayFromMenu(d, [&] {
+        d.g.State.DotsLeft = 0;
+        d.g.State.HeroDied = true;
+    });
+    EXPECT_EQ(d.g.State.Lives, 2);
+    EXPECT_EQ(d.g.State.Level, 1);
+    EXPECT_FALSE(d.g.State.FirstReady);
+    const int32_t score = d.g.State.Score;
+    int ticks = 0;
+    while (d.g.State.Level == 1 && d.Tick()) {
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 6);  // the level advances in the first frame after the short READY
+    EXPECT_EQ(d.g.State.Level, 2);
+    EXPECT_EQ(d.g.State.Lives, 2);
+    EXPECT_GE(d.g.State.Score, score + 3000);
+    EXPECT_TRUE(d.g.State.FirstReady);
+}
+
+TEST(PlayLoop, AClearedBoardStartsTheNextLevel) {
+    HeadlessDriver d;
+    int32_t scoreBefore = 0;
+    PlayFromMenu(d, [&] {
+        scoreBefore = d.g.State.Score;
+        d.g.State.DotsLeft = 0;
+    });
+    const PlayerState& s = d.g.State;
+    EXPECT_EQ(s.Level, 2);
+    EXPECT_GE(s.Score, scoreBefore + 3000);
+    EXPECT_LE(s.Score, scoreBefore + 3020);
+    EXPECT_EQ(d.g.frmBolmo.lblScore.Caption, std::to_string(s.Score));
+    EXPECT_TRUE(s.FirstReady);
+    EXPECT_FALSE(s.BonusShown);
+    EXPECT_FALSE(s.BonusGone);
+    EXPECT_EQ(s.FrameCount, 0);
+    EXPECT_EQ(s.Lives, 3);
+    EXPECT_EQ(s.HeroX, 224);
+    EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 2A");
+    EXPECT_GT(s.DotsLeft, 0);
+    EXPECT_FALSE(d.g.Playing);
+    EXPECT_TRUE(d.g.frmBolmo.tmrReady.Enabled);
+    EXPECT_EQ(d.test.sound.Names().back(), "startMusic");
+    int ticks = 0;
+    d.onPump = [&] { d.Key(VK_ESCAPE); };
+    while (d.Tick()) {
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 9);
+}
+
+TEST(PlayLoop, APauseFromTheMenuHoldsTheLoopAndEscStillEndsIt) {
+    HeadlessDriver d;
+    d.Key(VK_P);
+    EXPECT_FALSE(d.g.frmBolmo.pctScreen.Visible);
+    int pausedPumps = 0;
+    const int ticks = PlayFromMenu(d, [&] {
+        EXPECT_TRUE(d.g.frmBolmo.LbPause.Visible);
+        d.onPump = [&] {
+            ++pausedPumps;
+            EXPECT_EQ(d.g.State.FrameCount, 0);
+            EXPECT_EQ(d.g.State.HeroX, 224);
+            if (pausedPumps == 50) {
+                d.Key(VK_ESCAPE);
+            }
+        };
+    });
+    EXPECT_EQ(ticks, 9);
+    EXPECT_EQ(pausedPumps, 50);
+    EXPECT_FALSE(d.g.Paused);
+    EXPECT_FALSE(d.g.GameActive);
+    EXPECT_FALSE(d.g.frmBolmo.LbPause.Visible);
+}
+
+TEST(PlayLoop, APauseDuringPlayHoldsTheFramesUntilPressedAgain) {
+    HeadlessDriver d;
+    int32_t heldAt = -1;
+    int pumps = 0;
+    PlayFromMenu(d, [&] {
+        d.Key(VK_SPACE);
+        heldAt = d.g.State.FrameCount;
+        d.onPump = [&] {
+            ++pumps;
+            if (pumps < 20) {
+                EXPECT_EQ(d.g.State.FrameCount, heldAt);
+            } else if (pumps == 20) {
+                d.Key(VK_PAUSE);
+            } else {
+                EXPECT_EQ(d.g.State.FrameCount, heldAt + 1);
+                d.Key(VK_ESCAPE);
+            }
+        };
+    });
+    EXPECT_EQ(pumps, 21);
+}
+
+TEST(PlayLoop, APointsPopUpLeftOverIsHiddenWhenPlayStarts) {
+    HeadlessDriver d;
+    bool hiddenAtPlay = false;
+    d.Key(VK_RETURN);
+    d.g.frmBolmo.LbPT.SetVisible(true);
+    d.onPump = [&] {
+        hiddenAtPlay = !d.g.frmBolmo.LbPT.Visible;
+        d.Key(VK_ESCAPE);
+    };
+    d.RunUntilTimerOff();
+    EXPECT_TRUE(hiddenAtPlay);
+}
+
+TEST(PlayLoop, AnEatenDotIsRepairedFromTheCleanPicture) {
+    HeadlessDriver d;
+    int repaired = 0;
+    d.HoldArrow(VK_LEFT);
+    PlayFromMenu(d, [&] {
+        d.onPump = [&] {
+            const PlayerState& s = d.g.State;
+            if (s.AteDot && s.HeroDir == kLeft) {
+                // Without the hero drawn over it, the eaten cell ahead of his old place shows
+                // the clean picture again, and so does his save-under.
+                const Sprite& hero = d.g.Sprites[0];
+                Surface screen = d.g.frmBolmo.pctScreen.Image;
+                BitBlt(screen, hero.NewX, hero.NewY, 32, 32, d.g.frmBolmo.pctBack.Image, 0, 0,
+                       RasterOp::SRCCOPY);
+                const int x = hero.OldX - 8;
+                const int y = hero.OldY + 8;
+                Surface eaten(16, 16);
+                BitBlt(eaten, 0, 0, 16, 16, screen, x, y, RasterOp::SRCCOPY);
+                Surface clean(16, 16);
+                BitBlt(clean, 0, 0, 16, 16, d.g.frmBolmo.pctpicture.Image, x, y, RasterOp::SRCCOPY);
+                EXPECT_EQ(eaten, clean) << s.HeroX;
+                ++repaired;
+            }
+            if (repaired == 3) {
+                d.Key(VK_ESCAPE);
+            }
+        };
+    });
+    EXPECT_EQ(repaired, 3);
+}
+
+}  // namespace
+}  // namespace mazeling

@@ -1,0 +1,77 @@
+#include "tests/support/headless_driver.h"
+
+#include "app/game_flow.h"
+#include "app/game_window_logic.h"
+#include "app/speed.h"
+
+namespace mazeling::testing {
+
+namespace {
+
+constexpr int kArrows[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+// Each counter read moves a whole second on, so every frame's wait ends at its first reading.
+constexpr int64_t kCounterStep = 1000000;
+// The time of day moves on by about one frame at every pump.
+constexpr float kSecondsPerPump = 0.01f;
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(bool calibrated) {
+    test.clock.frequency = 1000000;
+    test.clock.counterStep = kCounterStep;
+    if (calibrated) {
+        test.profile.values[SettingsFile() + "|Cfg|wveloci"] = "0.00705";
+        test.profile.values[SettingsFile() + "|Cfg|win-ver"] = "5.01";
+    }
+    g.hooks.DoEvents = [this] {
+        ++pumps;
+        test.clock.seconds += kSecondsPerPump;
+        if (onPump) {
+            onPump();
+        }
+    };
+    g.hooks.ShowRecordEntry = [this] {
+        ++recordEntries;
+        if (onRecordEntry) {
+            onRecordEntry();
+        }
+    };
+    g.hooks.EndProgram = [this] { programEnded = true; };
+    // The bindings the game window makes: the slider's Change event and the calibration step.
+    g.frmBolmo.HScroll1.Change = [this] { HScroll1_Change(g); };
+    InstallSpeedHooks(g);
+    Form_Load(g);
+}
+
+std::string HeadlessDriver::SettingsFile() const {
+    return g.AppPath + "/Mazeling.ini";
+}
+
+void HeadlessDriver::Key(int keyCode) {
+    Form_KeyDown(g, keyCode);
+}
+
+void HeadlessDriver::HoldArrow(int keyCode) {
+    for (int arrow : kArrows) {
+        if (arrow == keyCode) {
+            test.keys.Press(arrow);
+        } else {
+            test.keys.Release(arrow);
+        }
+    }
+}
+
+bool HeadlessDriver::Tick() {
+    if (!g.frmBolmo.tmrReady.Enabled) {
+        return false;
+    }
+    tmrReady_Timer(g);
+    return true;
+}
+
+void HeadlessDriver::RunUntilTimerOff() {
+    while (Tick()) {
+    }
+}
+
+}  // namespace mazeling::testing
