@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <queue>
+#include <string>
+
+#include "app/game_window_logic.h"
+#include "engine/maze_grid.h"
+#include "tests/support/headless_driver.h"
+
+namespace mazeling {
+namespace {
+
+using testing::HeadlessDriver;
+
+constexpr int kArrowOf[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+constexpr int64_t kSoakFrames = 200000;
+// Lives are topped up until a game has cleared this many levels or played this many frames;
+// past the hard limit the hero is caught at once, so every game ends.
+constexpr int kClearsWithSpareLives = 2;
+constexpr int64_t kFramesWithSpareLives = 30000;
+constexpr int64_t kFramesPerGameLimit = 60000;
+
+bool IsItem(const MazeCell& cell) {
+    return cell.Content == kDot || cell.Content == kPill;
+}
+
+int ItemsOn(const MazeGrid& maze) {
+    int items = 0;
+    for (int r = 0; r < kBoardRows; ++r) {
+        for (int c = 0; c < kBoardColumns; ++c) {
+            items += IsItem(maze(c, r)) ? 1 : 0;
+        }
+    }
+    return items;
+}
+
+// The first step, as a direction code, of a shortest path over open board cells from the
+// hero's cell to the nearest dot, pill or showing bonus item; -1 when there is none.
+int StepTowardNearestItem(const Game& g) {
+    const int column = (g.State.HeroX - 8) / kCellSize;
+    const int row = (g.State.HeroY - 8) / kCellSize;
+    if (!OnBoard(column, row)) {
+        return -1;
+    }
+    std::array<int, kBoardColumns * kBoardRows> firstStep;
+    firstStep.fill(-2);
+    std::queue<std::pair<int, int>> open;
+    firstStep[row * kBoardColumns + column] = -1;
+    open.emplace(column, row);
+    while (!open.empty()) {
+        const auto [c, r] = open.front();
+        open.pop();
+        const int step = firstStep[r * kBoardColumns + c];
+        const bool bonus = g.State.BonusShown && c == 14 && r == 17;
+        if (step >= 0 && (IsItem(g.Maze(c, r)) || bonus)) {
+            return step;
+        }
+        for (int d = kUp; d <= kRight; ++d) {
+            const int nc = c + g.dX[d];
+            const int nr = r + g.dY[d];
+            if (OnBoard(nc, nr) && g.Maze(nc, nr).Content != kWall &&
+                firstStep[nr * kBoardColumns + nc] == -2) {
+                firstStep[nr * kBoardColumns + nc] = step >= 0 ? step : d;
+                open.emplace(nc, nr);
+            }
+        }
+    }
+    return -1;
+}
+
+bool IsFlag(Flag f) {
+    return f.Raw() == -1 || f.Raw() == 0;
+}
+
+bool InPlayArea(int x, int y) {
+    return x >= -16 && x <= 448 && y >= -16 && y <= 496;
+}
+
+// What must hold between any two frames; "" when it does.
+std::string BrokenInvariant(const Game& g) {
+    const PlayerState& s = g.State;
+    if (!InPlayArea(s.HeroX, s.HeroY)) {
+        return "hero off the play area";
+    }
+    // Between two centres the hero stands on the two open cells he runs between.
+    for (int x : {s.HeroX - 8, s.HeroX + 7}) {
+        for (int y : {s.HeroY - 8, s.HeroY + 7}) {
+            const int c = x < 0 ? -1 : x / kCellSize;
+            const int r = y < 0 ? -1 : y / kCellSize;
+            if (g.Maze(c, r).Content == kWall) {
+                return "hero in a wall";
+            }
+        }
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const Ghost& ghost = g.Ghosts[i];
+        if (!InPlayArea(ghost.X, ghost.Y)) {
+            return "ghost off the play area";
+        }
+        if (!IsFlag(ghost.Outside) || !IsFlag(ghost.Eaten) || !IsFlag(ghost.Waiting) ||
+            !IsFlag(ghost.Immune)) {
+            return "ghost flag";
+        }
+    }
+    if (s.DotsLeft != ItemsOn(g.Maze)) {
+        return "DotsLeft " + std::to_string(s.DotsLeft) + " with " +
+               std::to_string(ItemsOn(g.Maze)) + " items";
+    }
+    for (const PlayerState* p : {&s, &g.Players[0], &g.Players[1]}) {
+        if (p->Lives < 0 || p->Lives > 7) {
+            return "lives " + std::to_string(p->Lives);
+        }
+        if (!IsFlag(p->BonusShown) || !IsFlag(p->BonusGone) || !IsFlag(p->HeroDied) ||
+            !IsFlag(p->AteDot) || !IsFlag(p->FirstReady)) {
+            return "player flag";
+        }
+    }
+    if (!IsFlag(g.Playing) || !IsFlag(g.Paused) || !IsFlag(g.GameActive) ||
+        !IsFlag(g.SpeedCalibrated)) {
+        return "game flag";
+    }
+    return "";
+}
+
+// A bot that steers toward the nearest item, with spare lives for the first levels of a game.
+struct Soak {
+    explicit Soak(HeadlessDriver& driver) : d(driver) {
+        d.onPump = [this] { Pump(); };
+    }
+
+    void StartGame(int players) {
+        clearsThisGame = 0;
+        framesThisGame = 0;
+        LbInit_Click(d.g, players);
+        ++games;
+    }
+
+    void Pump() {
+        Game& g = d.g;
+        ++frames;
+        ++framesThisGame;
+        if (g.State.Level > level || g.CurPlayer != player) {
+            clears += g.State.Level > level && g.CurPlayer == player ? 1 : 0;
+            clearsThisGame += g.State.Level > level && g.CurPlayer == player ? 1 : 0;
+            turns += g.CurPlayer != player ? 1 : 0;
+        }
+        level = g.State.Level;
+        player = g.CurPlayer;
+        if (broken.empty()) {
+            broken = BrokenInvariant(g);
+        }
+        if (!broken.empty()) {
+            d.Key(VK_ESCAPE);
+            return;
+        }
+        const bool spareLives =
+            clearsThisGame < kClearsWithSpareLives && framesThisGame < kFramesWithSpareLives;
+        if (spareLives && g.State.Lives < 3) {
+            g.State.Lives = 3;
+        }
+        if (framesThisGame > kFramesPerGameLimit) {
+            g.State.HeroDied = true;
+        }
+        if (g.State.HeroSubStep == 0) {
+            const int step = StepTowardNearestItem(g);
+            d.HoldArrow(step >= 0 ? kArrowOf[step] : 0);
+        }
+    }
+
+    HeadlessDriver& d;
+    int64_t frames = 0;
+    int64_t framesThisGame = 0;
+    int games = 0;
+    int clears = 0;
+    int clearsThisGame = 0;
+    int turns = 0;
+    int16_t level = 1;
+    int16_t player = 0;
+    std::string broken;
+};
+
+TEST(Soak, BotGamesKeepTheStateSound) {
+    HeadlessDriver d;
+    Soak soak(d);
+    while (soak.frames < kSoakFrames && soak.broken.empty()) {
+        soak.StartGame(soak.games % 2 == 0 ? 1 : 2);
+        soak.level = d.g.State.Level;
+        soak.player = d.g.CurPlayer;
+        d.RunUntilTimerOff();
+        ASSERT_FALSE(d.g.GameActive);
+    }
+    EXPECT_EQ(soak.broken, "");
+    EXPECT_GE(soak.frames, kSoakFrames);
+    EXPECT_GE(soak.games, 3);
+    EXPECT_GE(soak.clears, 3);
+    EXPECT_GE(soak.turns, 4);
+    EXPECT_FALSE(d.programEnded);
+}
+
+}  // namespace
+}  // namespace mazeling
