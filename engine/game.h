@@ -74,6 +74,12 @@ struct Game {
     double FrameTime = 0;
     Flag SpeedCalibrated;
     double CalibrationStart = 0;
+    // The calibration run times play step to step, so that time spent paused, in the menu or
+    // between lives stays out of it.
+    double CalibrationLast = 0;    // time of day of the last timed step
+    double CalibrationPlayed = 0;  // seconds summed over the counted steps
+    int32_t CalibrationSteps = 0;  // steps counted into CalibrationPlayed
+    Flag CalibrationInterrupted;   // play stopped since the last timed step
 
     // Game flow.
     Flag Playing;

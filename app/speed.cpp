@@ -1,0 +1,170 @@
+#include "app/speed.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/settings.h"
+#include "engine/sounds.h"
+
+namespace mazeling {
+
+namespace {
+
+// A multiple or a fraction of the base frame time; a larger result means slower play.
+struct Factor {
+    double value;
+    bool divides;
+
+    double Apply(double base) const { return divides ? base / value : base * value; }
+};
+
+// Position 7 keeps the factor of position 5: speed 7 has always played as fast as speed 5.
+constexpr std::array<Factor, 15> kSliderFactors{{{6, false},
+                                                 {4, false},
+                                                 {3, false},
+                                                 {2, false},
+                                                 {1.5, false},
+                                                 {1.25, false},
+                                                 {1.5, false},
+                                                 {1, false},
+                                                 {1.2, true},
+                                                 {1.5, true},
+                                                 {1.8, true},
+                                                 {2, true},
+                                                 {3, true},
+                                                 {4, true},
+                                                 {6, true}}};
+
+constexpr std::array<Factor, 15> kCalibrationFactors{{{30, false},
+                                                      {20, false},
+                                                      {10, false},
+                                                      {5, false},
+                                                      {3, false},
+                                                      {2, false},
+                                                      {1.5, false},
+                                                      {1, false},
+                                                      {1.5, true},
+                                                      {2, true},
+                                                      {3, true},
+                                                      {5, true},
+                                                      {10, true},
+                                                      {20, true},
+                                                      {30, true}}};
+
+constexpr double kUncalibratedFrameTime = 50.0 / 10000;
+constexpr double kSecondsPerDay = 86400;
+constexpr int16_t kStartX = 224;
+constexpr int16_t kStartY = 376;
+constexpr int16_t kEndX = 264;
+
+double TimeOfDay(Game& g) {
+    return g.sys.clock.SecondsSinceMidnight();
+}
+
+// Adds the step just ended to the played time. The step that follows an interruption spans the
+// pause, the menu or the change of life, so it is left out, and the end of the run scales the
+// mean of the counted steps to the run's length instead.
+void TimeStep(Game& g, double now) {
+    if (g.CalibrationInterrupted) {
+        g.CalibrationInterrupted = false;
+    } else {
+        double span = now - g.CalibrationLast;
+        if (span < 0) {
+            span += kSecondsPerDay;  // the clock passed midnight during the step
+        }
+        g.CalibrationPlayed += span;
+        ++g.CalibrationSteps;
+    }
+    g.CalibrationLast = now;
+}
+
+// The time an uninterrupted run would have measured: the steps from the first move to HeroX
+// 264, less the untimed first one; 39 at BaseSpeed 1, 19 at BaseSpeed 2.
+double RunSpan(const Game& g) {
+    const int runSteps = (kEndX - kStartX) / g.BaseSpeed - 1;
+    return g.CalibrationPlayed / g.CalibrationSteps * runSteps;
+}
+
+void EndCalibration(Game& g) {
+    g.BaseFrameTime = 0.5 / RunSpan(g) * g.BaseFrameTime * 0.55;
+    if (g.SpeedSetting >= 1 && g.SpeedSetting <= 15) {
+        g.FrameTime = CalibrationFrameTime(g.BaseFrameTime, g.SpeedSetting);
+    }
+    g.SpeedCalibrated = true;
+    const std::string file = SettingsFile(g);
+    g.sys.profile.WritePrivateProfileString(
+        "Cfg", "wveloci", NumberText(g.BaseFrameTime, g.sys.system.DecimalSeparator()), file);
+    g.sys.profile.WritePrivateProfileString("Cfg", "win-ver", GetWinVersion(g), file);
+}
+
+}  // namespace
+
+double SliderFrameTime(double baseFrameTime, int position) {
+    return kSliderFactors.at(size_t(position - 1)).Apply(baseFrameTime);
+}
+
+double CalibrationFrameTime(double baseFrameTime, int position) {
+    return kCalibrationFactors.at(size_t(position - 1)).Apply(baseFrameTime);
+}
+
+void ReadSpeedSettings(Game& g) {
+    const std::string version = GetWinVersion(g);
+    g.BaseSpeed = LeadingNumber(version, '.') >= 5 ? 1 : 2;
+
+    const std::string file = SettingsFile(g);
+    const std::optional<double> stored =
+        CalibrationFromText(ReadIni(g, "Cfg", "wveloci", file), ReadIni(g, "Cfg", "win-ver", file),
+                            version, g.sys.system.DecimalSeparator());
+    g.SpeedCalibrated = stored.has_value();
+    g.BaseFrameTime = stored.value_or(kUncalibratedFrameTime);
+
+    // The saved speed is applied exactly once: also when the slider already stands there, and
+    // whether or not a window has wired the slider's Change event.
+    ScrollBar& slider = g.frmBolmo.HScroll1;
+    auto change = std::exchange(slider.Change, nullptr);
+    slider.SetValue(SpeedFromText(ReadIni(g, "Get", "wVelocit", file)));
+    slider.Change = std::move(change);
+    HScroll1_Change(g);
+}
+
+void HScroll1_Change(Game& g) {
+    const int position = g.frmBolmo.HScroll1.Value;
+    g.frmBolmo.Label7.SetCaption(std::to_string(position));
+    PlaySound(g, "b", SND_ASYNC);
+    g.SpeedSetting = int16_t(position);
+    g.FrameTime =
+        g.SpeedCalibrated ? SliderFrameTime(g.BaseFrameTime, g.SpeedSetting) : g.BaseFrameTime;
+}
+
+void CalibrationStep(Game& g) {
+    if (g.SpeedCalibrated) {
+        return;
+    }
+    const int16_t heroX = g.State.HeroX;
+    const int16_t heroY = g.State.HeroY;
+    if (g.CalibrationStart == 0) {
+        if (heroX != kStartX || heroY != kStartY) {
+            g.CalibrationStart = TimeOfDay(g);
+            g.CalibrationLast = g.CalibrationStart;
+            g.CalibrationInterrupted = false;
+        }
+        return;
+    }
+    TimeStep(g, TimeOfDay(g));
+    // A run that has no played time yet (a clock that has not moved) has measured nothing.
+    if (heroX >= kEndX && heroY == kStartY && g.CalibrationPlayed > 0) {
+        EndCalibration(g);
+    }
+}
+
+void InstallSpeedHooks(Game& g) {
+    g.hooks.CalibrationStep = [&g] { CalibrationStep(g); };
+}
+
+void InterruptCalibration(Game& g) {
+    g.CalibrationInterrupted = true;
+}
+
+}  // namespace mazeling
