@@ -13,6 +13,14 @@ const QColor kStem(120, 70, 20);
 const QColor kLeaf(40, 190, 60);
 const QColor kShine(255, 255, 255);
 
+// A fruit's stalk standing at the top of it, with a leaf to its right.
+void StalkAndLeaf(QPainter& p, QRectF stalk, QPointF leaf) {
+    p.setBrush(kStem);
+    p.drawRect(stalk);
+    p.setBrush(kLeaf);
+    p.drawEllipse(leaf, 4.0, 2.0);
+}
+
 void Cherries(QPainter& p) {
     p.setPen(QPen(kStem, 2));
     p.drawLine(QPointF(10, 20), QPointF(20, 6));
@@ -49,10 +57,7 @@ void Orange(QPainter& p) {
          {QPointF(11, 15), QPointF(20, 22), QPointF(13, 24), QPointF(22, 14)}) {
         p.drawRect(QRectF(pit, QSizeF(1, 1)));
     }
-    p.setBrush(kLeaf);
-    p.drawEllipse(QPointF(20, 6), 5.0, 2.5);
-    p.setBrush(kStem);
-    p.drawRect(QRectF(15, 4, 2, 4));
+    StalkAndLeaf(p, QRectF(15, 4, 2, 4), QPointF(20, 6));
     p.setBrush(QColor(255, 210, 140));
     p.drawRect(QRectF(9, 11, 3, 2));
 }
@@ -61,19 +66,13 @@ void Apple(QPainter& p) {
     p.setBrush(QColor(220, 20, 30));
     p.drawEllipse(QPointF(11, 18), 8.0, 10.0);
     p.drawEllipse(QPointF(21, 18), 8.0, 10.0);
-    p.setBrush(kStem);
-    p.drawRect(QRectF(15, 3, 2, 6));
-    p.setBrush(kLeaf);
-    p.drawEllipse(QPointF(21, 6), 4.0, 2.0);
+    StalkAndLeaf(p, QRectF(15, 3, 2, 6), QPointF(21, 6));
     p.setBrush(kShine);
     p.drawRect(QRectF(8, 12, 2, 4));
 }
 
 void Grapes(QPainter& p) {
-    p.setBrush(kStem);
-    p.drawRect(QRectF(15, 2, 2, 6));
-    p.setBrush(kLeaf);
-    p.drawEllipse(QPointF(21, 5), 4.0, 2.0);
+    StalkAndLeaf(p, QRectF(15, 2, 2, 6), QPointF(21, 5));
     const QPointF berries[] = {{9, 11}, {16, 11}, {23, 11}, {12, 17}, {20, 17},
                                {9, 22}, {16, 22}, {23, 22}, {16, 28}, {12, 26}};
     for (const QPointF& berry : berries) {
@@ -88,10 +87,7 @@ void Pear(QPainter& p) {
     p.setBrush(QColor(170, 220, 40));
     p.drawEllipse(QPointF(16, 13), 6.0, 7.0);
     p.drawEllipse(QPointF(16, 21), 10.0, 9.0);
-    p.setBrush(kStem);
-    p.drawRect(QRectF(15, 2, 2, 5));
-    p.setBrush(kLeaf);
-    p.drawEllipse(QPointF(21, 5), 4.0, 2.0);
+    StalkAndLeaf(p, QRectF(15, 2, 2, 5), QPointF(21, 5));
     p.setBrush(QColor(240, 255, 160));
     p.drawRect(QRectF(10, 18, 2, 4));
 }
