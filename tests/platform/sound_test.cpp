@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,13 +21,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeClock;
 
-// A fresh folder under the system's temporary folder, removed at the end of the test.
+// A fresh folder under the system's temporary folder, removed at the end of the test. The
+// process id keeps builds that run the same test at once apart.
 class TempFolder {
   public:
     TempFolder() {
-        path_ = fs::temp_directory_path() /
-                ("mazeling-sound-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        path_ =
+            fs::temp_directory_path() / ("mazeling-sound-" + test + "-" + std::to_string(getpid()));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
