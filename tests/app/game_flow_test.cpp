@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -314,6 +315,113 @@ TEST(TwoPlayers, APlayerWithoutLivesIsSkipped) {
     EXPECT_FALSE(d.g.GameActive);
     EXPECT_FALSE(d.g.frmBolmo.pctScreen.Visible);
     EXPECT_FALSE(d.g.frmBolmo.tmrReady.Enabled);
+}
+
+// The flow's states as the flags and the window show them; "?" when they disagree.
+std::string FlowState(const Game& g) {
+    const GameWindowControls& f = g.frmBolmo;
+    const bool menuShows = f.HScroll1.Visible && f.Label5.Visible && f.LbInit[1].Visible &&
+                           f.LbInit[2].Visible && !f.pctScreen.Visible;
+    const bool gameShows = !f.HScroll1.Visible && !f.Label5.Visible && !f.LbInit[1].Visible &&
+                           !f.LbInit[2].Visible && f.pctScreen.Visible;
+    if (!g.GameActive && !g.Playing && menuShows && !f.tmrReady.Enabled) {
+        return "Menu";
+    }
+    if (g.GameActive && !g.Playing && gameShows && f.tmrReady.Enabled) {
+        return "Ready";
+    }
+    if (g.GameActive && g.Playing && gameShows && !f.tmrReady.Enabled) {
+        return g.Paused && f.LbPause.Visible     ? "Paused"
+               : !g.Paused && !f.LbPause.Visible ? "Playing"
+                                                 : "?";
+    }
+    return "?";
+}
+
+// Runs a script of steps on a driver and records every change of the flow's state, with the
+// record-name window standing for Game over.
+struct FlowRecorder {
+    explicit FlowRecorder(HeadlessDriver& driver) : d(driver) {
+        d.onRecordEntry = [this] { states.push_back("Game over"); };
+        Note();
+    }
+    void Note() {
+        const std::string now = FlowState(d.g);
+        if (states.empty() || states.back() != now) {
+            states.push_back(now);
+        }
+    }
+    HeadlessDriver& d;
+    std::vector<std::string> states;
+};
+
+TEST(FlowStates, AOnePlayerGameFromTheMenuToGameOver) {
+    HeadlessDriver d;
+    d.g.HiScore = 20000;  // above the stored record: game over asks for a name
+    FlowRecorder flow(d);
+    int pumps = 0;
+    d.onPump = [&] {
+        flow.Note();
+        switch (++pumps) {
+            case 5:
+                d.Key(VK_P);
+                break;
+            case 8:
+                d.Key(VK_SPACE);
+                break;
+            case 12:
+            case 20:
+                d.g.State.HeroDied = true;  // caught twice
+                break;
+            case 30:
+                d.g.State.Lives = 1;
+                d.g.State.HeroDied = true;  // the last life
+                break;
+        }
+        flow.Note();
+    };
+    d.Key(VK_RETURN);
+    flow.Note();
+    while (d.Tick()) {
+        flow.Note();
+    }
+    const std::vector<std::string> expected = {"Menu",    "Ready",     "Playing", "Paused",
+                                               "Playing", "Ready",     "Playing", "Ready",
+                                               "Playing", "Game over", "Menu"};
+    EXPECT_EQ(flow.states, expected);
+    EXPECT_EQ(d.g.RecordScore, 20000);
+    EXPECT_EQ(d.recordEntries, 1);
+}
+
+TEST(FlowStates, ATwoPlayerGameWithTurnsToGameOver) {
+    HeadlessDriver d;
+    FlowRecorder flow(d);
+    std::vector<std::string> readyPlayers;
+    d.onPump = [&] {
+        flow.Note();
+        readyPlayers.push_back("PLAYER " + std::to_string(d.g.CurPlayer + 1));
+        d.g.State.Lives = std::min<int16_t>(d.g.State.Lives, 1);
+        d.g.State.HeroDied = true;
+    };
+    LbInit_Click(d.g, 2);
+    flow.Note();
+    std::vector<std::string> firstLines;
+    while (d.Tick()) {
+        flow.Note();
+        if (!d.g.frmBolmo.lblPlayer.Caption.empty()) {
+            firstLines.push_back(d.g.frmBolmo.lblPlayer.Caption);
+        }
+    }
+    // Each player loses a single life: player 1, then player 2, and the game is over.
+    const std::vector<std::string> expected = {"Menu",  "Ready",   "Playing",
+                                               "Ready", "Playing", "Menu"};
+    EXPECT_EQ(flow.states, expected);
+    EXPECT_EQ(readyPlayers, (std::vector<std::string>{"PLAYER 1", "PLAYER 2"}));
+    EXPECT_EQ(firstLines.front(), "PLAYER 1");
+    EXPECT_EQ(firstLines.back(), "PLAYER 2");
+    EXPECT_EQ(d.g.Players[0].Lives, 0);
+    EXPECT_EQ(d.g.Players[1].Lives, 0);
+    EXPECT_EQ(d.recordEntries, 0);
 }
 
 }  // namespace
