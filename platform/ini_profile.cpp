@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "platform/text_names.h"
 
 namespace mazeling {
 
@@ -17,16 +18,7 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 
 std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return TrimChars(text, kBlanks);
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -105,7 +97,7 @@ KeyPlace LocateKey(const std::vector<std::string_view>& lines, std::string_view 
             if (place.section) {
                 break;  // only the first section of that name counts
             }
-            if (SameName(line.name, section)) {
+            if (SameNameIgnoringCase(line.name, section)) {
                 place.section = i;
                 place.sectionEnd = i + 1;
             }
@@ -117,7 +109,7 @@ KeyPlace LocateKey(const std::vector<std::string_view>& lines, std::string_view 
         if (!IsBlank(lines[i])) {
             place.sectionEnd = i + 1;
         }
-        if (line.kind == IniLine::Kind::Entry && SameName(line.name, key)) {
+        if (line.kind == IniLine::Kind::Entry && SameNameIgnoringCase(line.name, key)) {
             place.entry = i;
             break;
         }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -23,15 +22,7 @@ constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 
 std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return !CaseBlindLess{}(a, b) && !CaseBlindLess{}(b, a);
+    return TrimChars(text, kBlanks);
 }
 
 // Lines with their "\" continuations joined.
@@ -147,7 +138,7 @@ std::optional<RegistryValue> ParseData(std::string_view data) {
 
 // The path below HKEY_CURRENT_USER of a key line's path, when it lies there.
 std::optional<std::string> CurrentUserPath(std::string_view path) {
-    if (path.size() < kRoot.size() || !SameName(path.substr(0, kRoot.size()), kRoot)) {
+    if (path.size() < kRoot.size() || !SameNameIgnoringCase(path.substr(0, kRoot.size()), kRoot)) {
         return std::nullopt;
     }
     path.remove_prefix(kRoot.size());
@@ -182,15 +173,10 @@ bool KeyExists(const RegistryKeys& keys, std::string_view path) {
     const std::string prefix = std::string(path) + "\\";
     const auto next = keys.lower_bound(prefix);
     return next != keys.end() && next->first.size() > prefix.size() &&
-           SameName(std::string_view(next->first).substr(0, prefix.size()), prefix);
+           SameNameIgnoringCase(std::string_view(next->first).substr(0, prefix.size()), prefix);
 }
 
 }  // namespace
-
-bool CaseBlindLess::operator()(std::string_view a, std::string_view b) const {
-    return std::ranges::lexicographical_compare(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
 
 RegistryKeys ParseRegistryText(std::string_view text) {
     RegistryKeys keys;

@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "platform/registry.h"
+#include "platform/text_names.h"
 
 namespace mazeling {
-
-struct CaseBlindLess {
-    bool operator()(std::string_view a, std::string_view b) const;
-    using is_transparent = void;
-};
 
 struct RegistryValue {
     uint32_t type = 0;
