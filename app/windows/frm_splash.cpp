@@ -32,14 +32,12 @@ void FrmSplash::Load() {
     version_->setText(QString::fromStdString(VersionCaption()));
 }
 
+// The first painting stands for the first activation, which a window manager may never send;
+// waiting for it makes sure the splash is on the screen before the program blocks.
 void FrmSplash::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.drawImage(0, 0, picture_);
-}
-
-// The first showing stands for the first activation, which a window manager may never send.
-void FrmSplash::showEvent(QShowEvent*) {
     if (!activated_) {
         activated_ = true;
         QTimer::singleShot(0, this, [this] { Activate(); });

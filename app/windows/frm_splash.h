@@ -22,7 +22,6 @@ class FrmSplash : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Activate();

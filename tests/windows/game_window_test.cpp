@@ -16,10 +16,9 @@
 namespace mazeling::testing {
 namespace {
 
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public WindowTest {
   protected:
     GameWindowTest() {
-        EnsureApplication();
         g.hooks.EndProgram = [this] { ++programEnds; };
         g.hooks.DoEvents = [] {};
     }
@@ -73,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameWindowCaptionsTest,
                                                      "Esc para sair", "Velocidade"}},
                                            Captions{"ingles",
                                                     {"SCORE:", "HI SCORE", "1 Player", "2 Players",
-                                                     "ESC to Exit", "Speed"}}));
+                                                     "ESC to Exit", "Speed"}}),
+                         [](const ::testing::TestParamInfo<Captions>& info) {
+                             return std::string(*info.param.language == 0 ? "Portuguese"
+                                                                          : "English");
+                         });
 
 TEST_F(GameWindowTest, KeysReachTheWindowWhateverHasTheFocus) {
     frmBolmo& w = Window();

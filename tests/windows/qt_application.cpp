@@ -8,7 +8,13 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "windows_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // The window tests never need a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Never destroyed: its destructor would run after Qt's own thread storage is gone.
+    static const QApplication* application = new QApplication(argc, argv);
+    (void)application;
 }
 
 }  // namespace mazeling::testing

@@ -14,10 +14,9 @@
 namespace mazeling::testing {
 namespace {
 
-class RecordWindowTest : public ::testing::Test {
+class RecordWindowTest : public WindowTest {
   protected:
     RecordWindowTest() {
-        EnsureApplication();
         g.HiScore = 23450;
         g.RecordScore = 23450;
         g.frmBolmo.lblScore.SetCaption("23450");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "app/windows/frm_splash.h"
@@ -9,8 +10,9 @@
 namespace mazeling::testing {
 namespace {
 
-TEST(SplashWindowTest, ShowsTheVersionCentredThenHandsOverAfterItsWait) {
-    EnsureApplication();
+using SplashWindowTest = WindowTest;
+
+TEST_F(SplashWindowTest, ShowsTheVersionCentredThenHandsOverAfterItsWait) {
     TestGame t;
     t.screen.size = {1000, 800};
     bool gameWindowShown = false;
@@ -22,7 +24,9 @@ TEST(SplashWindowTest, ShowsTheVersionCentredThenHandsOverAfterItsWait) {
     EXPECT_EQ(splash.pos(), QPoint(300, 300));
     EXPECT_EQ(splash.findChild<QLabel*>()->text(), "v1.3");
     splash.show();
-    QCoreApplication::processEvents();
+    for (int round = 0; round < 10 && !gameWindowShown; ++round) {
+        QCoreApplication::processEvents();
+    }
     EXPECT_TRUE(gameWindowShown);
     EXPECT_EQ(t.clock.sleptMilliseconds, 700);
     EXPECT_FALSE(splash.isVisible());

@@ -144,7 +144,7 @@ QImage MenuBackdrop(const std::string& programFolder, const QImage& sheet) {
         painter.drawImage(CellCorner(ghostCells[n - 1][0], ghostCells[n - 1][1]),
                           GhostSprite(sheet, n, n % 4));
     }
-    painter.fillRect(scene.rect(), QColor(0, 0, 0, 150));
+    painter.fillRect(scene.rect(), QColor(0, 0, 0, 170));
     painter.end();
     QImage backdrop = Blank(445, 498, Qt::black);
     QPainter out(&backdrop);
@@ -200,6 +200,7 @@ QImage PointingHand() {
     return image;
 }
 
+// The splash's version label lies at (314, 125) to (355, 142): the actors run below it.
 QImage Splash(const QImage& sheet) {
     QImage image = Blank(400, 200, Qt::black);
     QPainter painter(&image);
@@ -213,11 +214,11 @@ QImage Splash(const QImage& sheet) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 200, 160));
     for (int x = 70; x < 330; x += 24) {
-        painter.drawEllipse(QPointF(x, 140), 3, 3);
+        painter.drawEllipse(QPointF(x, 166), 3, 3);
     }
-    painter.drawImage(QPoint(40, 124), Hero(sheet));
+    painter.drawImage(QPoint(40, 150), Hero(sheet));
     for (int n = 1; n <= 4; ++n) {
-        painter.drawImage(QPoint(190 + 36 * n, 124), GhostSprite(sheet, n, 2));
+        painter.drawImage(QPoint(190 + 36 * n, 150), GhostSprite(sheet, n, 2));
     }
     return image;
 }
