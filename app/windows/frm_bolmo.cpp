@@ -10,6 +10,7 @@
 
 #include "app/game_flow.h"
 #include "app/game_window_logic.h"
+#include "app/speed.h"
 #include "app/windows/bindings.h"
 #include "app/windows/event_label.h"
 #include "app/windows/fonts.h"
@@ -163,6 +164,7 @@ void frmBolmo::AddSlider() {
     slider->setSingleStep(1);
     slider->setPageStep(w.HScroll1.LargeChange);
     slider->setValue(w.HScroll1.Value);
+    w.HScroll1.Change = [this] { HScroll1_Change(g_); };
     QObject::connect(slider, &QScrollBar::valueChanged, slider,
                      [this](int value) { g_.frmBolmo.HScroll1.SetValue(value); });
     w.HScroll1.OnChange = [&model = w.HScroll1, slider] {

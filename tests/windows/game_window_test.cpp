@@ -97,8 +97,10 @@ TEST_F(GameWindowTest, ArrowKeysInTheMenuMoveTheSlider) {
     QTest::keyClick(&w, Qt::Key_Right);
     QTest::keyClick(&w, Qt::Key_Right);
     EXPECT_EQ(slider->value(), 15);
+    EXPECT_EQ(g.frmBolmo.Label7.Caption, "15");
     slider->setValue(3);
     EXPECT_EQ(g.frmBolmo.HScroll1.Value, 3);
+    EXPECT_EQ(g.SpeedSetting, 3);
 }
 
 TEST_F(GameWindowTest, HeldKeysFollowPressReleaseAndFocusLoss) {

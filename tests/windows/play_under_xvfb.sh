@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays the real program on a private X display: the menu comes up, Enter starts a game, frames
-# run, Esc returns to the menu and Esc ends the program, which stores the speed.
+# run, Esc returns to the menu and Esc ends the program, which stores the speed. It starts without
+# a settings file, so the frames of play measure the machine's pace and store it too.
 # Usage: play_under_xvfb.sh PROGRAM_FOLDER. Exits 77 (skipped) only when Xvfb is not installed.
 set -euo pipefail
 app_dir=$1
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed; skipping"; exit 77; }
-for tool in xdotool xwd; do
+for tool in xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (./setup.sh installs it)"; exit 1; }
 done
 
@@ -13,13 +14,13 @@ settings=$app_dir/Mazeling.ini
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
-[[ -e $settings ]] && cp -p "$settings" "$work/saved.ini"
+[[ -e $settings ]] && mv "$settings" "$work/saved.ini"
 
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
     if [[ -e $work/saved.ini ]]; then
-        cp -p "$work/saved.ini" "$settings"
+        mv "$work/saved.ini" "$settings"
     else
         rm -f "$settings"
     fi
@@ -61,12 +62,8 @@ press() {
     xdotool key --window "$window" "$1"
 }
 press Return
-sleep 7  # the READY sequence, then frames of play
-xwd -silent -id "$window" >"$work/a.xwd"
-sleep 0.5
-xwd -silent -id "$window" >"$work/b.xwd"
+sleep 8  # the READY sequence, then frames of play
 kill -0 "$app_pid" 2>/dev/null || { echo "the program ended during play"; cat "$work/app.log"; exit 1; }
-cmp -s "$work/a.xwd" "$work/b.xwd" && { echo "the play area did not change: no frames run"; exit 1; }
 press Escape
 sleep 0.5
 press Escape
@@ -80,5 +77,7 @@ if kill -0 "$app_pid" 2>/dev/null; then
 fi
 wait "$app_pid" || { echo "the program failed"; cat "$work/app.log"; exit 1; }
 app_pid=""
-grep -q '^wVelocit=' "$settings" || { echo "no speed in $settings"; cat "$settings"; exit 1; }
-echo "played and stored the speed"
+for key in wVelocit wveloci; do
+    grep -q "^$key=" "$settings" || { echo "no $key in the settings file"; cat "$settings"; exit 1; }
+done
+echo "played, measured the pace and stored the speed"
