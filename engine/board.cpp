@@ -106,6 +106,11 @@ int CycleOf(int level, int mazeCount) {
     return int(std::floor(double(mazeCount + level - 1) / double(mazeCount)));
 }
 
+void BuildBoard(Game& g, const Layout& layout) {
+    ParseLayout(g, layout);
+    SetOpenSides(g);
+}
+
 std::string LevelCaption(const Game& g) {
     return "FASE " + std::to_string(MazeNumberOf(g.State.Level, g.MazeCount)) + CycleLetter(g);
 }
@@ -114,8 +119,7 @@ void BuildMaze(Game& g) {
     g.frmBolmo.Picture1.SetVisible(false);
     const int m = CurrentMazeNumber(g);
     g.frmBolmo.LbFase.SetCaption(LevelCaption(g));
-    ParseLayout(g, LayoutNumber(m));
-    SetOpenSides(g);
+    BuildBoard(g, LayoutNumber(m));
     DrawMaze(g);
 }
 
