@@ -174,8 +174,8 @@ TEST_P(LayoutTest, CorridorsAreOneCellWideWithoutDeadEnds) {
 // JPEG smears a little: walls must show clearly at every wall cell's centre, and the floor of
 // every dot and pill cell must stay close to black.
 TEST_P(LayoutTest, ItsPictureShowsWallsOnlyOverWallCells) {
-    constexpr int kWallAtLeast = 40;
-    constexpr int kFloorAtMost = 40;
+    constexpr int kWallAtLeast = 24;
+    constexpr int kFloorAtMost = 16;
     const Surface picture =
         QtPictureLoader().LoadPicture(BuildAppDir() + "/" + std::to_string(GetParam()) + ".JPG");
     ASSERT_EQ(picture.width, kBoardColumns * kCellSize);

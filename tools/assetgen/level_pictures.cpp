@@ -22,7 +22,8 @@ bool IsDoor(int c, int r) {
     return r == kDoorRow && c >= kDoorLeft && c <= kDoorRight;
 }
 
-// One outline colour per maze of a cycle of five; the fill is a dim shade of it.
+// One outline colour per maze of a cycle of five; the fill is a dim shade of it, dark enough to
+// let the outlines stand out.
 QColor OutlineOf(int m) {
     static const std::array<QColor, 5> kOutlines = {
         QColor(48, 72, 255),   // blue
@@ -36,7 +37,7 @@ QColor OutlineOf(int m) {
 
 WallColors ColorsOf(int m) {
     const QColor outline = OutlineOf(m);
-    return {outline, QColor(outline.red() / 3, outline.green() / 3, outline.blue() / 3)};
+    return {outline, QColor(outline.red() / 5, outline.green() / 5, outline.blue() / 5)};
 }
 
 // The door cells count as floor here, so the walls beside them end in rounded caps.

@@ -11,7 +11,7 @@ namespace {
 // Gap + radius stays below half a cell, so even a lone wall cell keeps a core to grow from.
 constexpr double kGap = 2.0;
 constexpr double kRadius = 5.0;
-constexpr double kOutline = 2.0;
+constexpr double kOutline = 2.5;
 
 double DistanceToRect(double x, double y, double left, double top, double size) {
     const double dx = std::max({left - x, 0.0, x - (left + size)});
