@@ -15,7 +15,9 @@ namespace {
 using testing::HeadlessDriver;
 
 constexpr int kArrowOf[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
-constexpr int64_t kSoakFrames = 200000;
+// The soak is cut into four runs of 50 000 frames with their own random seeds, 200 000 frames
+// in all, so that the runs go side by side and each stays short under the sanitizers.
+constexpr int64_t kFramesPerRun = 50000;
 // Lives are topped up until a game has cleared this many levels or played this many frames;
 // past the hard limit the hero is caught at once, so every game ends.
 constexpr int kClearsWithSpareLives = 2;
@@ -181,23 +183,35 @@ struct Soak {
     std::string broken;
 };
 
-TEST(Soak, BotGamesKeepTheStateSound) {
+struct SoakRun {
+    uint64_t seed;
+    int firstPlayers;  // games alternate between one and two players from this
+};
+
+class SoakTest : public ::testing::TestWithParam<SoakRun> {};
+
+TEST_P(SoakTest, BotGamesKeepTheStateSound) {
     HeadlessDriver d;
+    d.test.random = testing::ScriptedRandom(GetParam().seed);
     Soak soak(d);
-    while (soak.frames < kSoakFrames && soak.broken.empty()) {
-        soak.StartGame(soak.games % 2 == 0 ? 1 : 2);
+    while (soak.frames < kFramesPerRun && soak.broken.empty()) {
+        soak.StartGame((soak.games + GetParam().firstPlayers - 1) % 2 + 1);
         soak.level = d.g.State.Level;
         soak.player = d.g.CurPlayer;
         d.RunUntilTimerOff();
         ASSERT_FALSE(d.g.GameActive);
     }
     EXPECT_EQ(soak.broken, "");
-    EXPECT_GE(soak.frames, kSoakFrames);
-    EXPECT_GE(soak.games, 3);
-    EXPECT_GE(soak.clears, 3);
-    EXPECT_GE(soak.turns, 4);
+    EXPECT_GE(soak.frames, kFramesPerRun);
+    EXPECT_GE(soak.games, 2);
+    EXPECT_GE(soak.clears, 1);
+    EXPECT_GE(soak.turns, 1);
     EXPECT_FALSE(d.programEnded);
 }
+
+INSTANTIATE_TEST_SUITE_P(FourRuns, SoakTest,
+                         ::testing::Values(SoakRun{1, 1}, SoakRun{2, 2}, SoakRun{3, 1},
+                                           SoakRun{4, 2}));
 
 }  // namespace
 }  // namespace mazeling

@@ -26,8 +26,9 @@ HeadlessDriver::HeadlessDriver(bool calibrated) {
     g.hooks.DoEvents = [this] {
         ++pumps;
         test.clock.seconds += kSecondsPerPump;
-        if (onPump) {
-            onPump();
+        // A copy runs, so a step may replace the script for the pumps after it.
+        if (const std::function<void()> step = onPump) {
+            step();
         }
     };
     g.hooks.ShowRecordEntry = [this] {
