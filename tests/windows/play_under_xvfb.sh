@@ -41,6 +41,7 @@ export DISPLAY=":$display"
 export XDG_CONFIG_HOME=$work/config
 export SDL_AUDIODRIVER=dummy
 export QT_QPA_PLATFORM=xcb
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/system_leaks.supp"
 
 "$app_dir/Mazeling" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -55,7 +56,7 @@ wait_for_window() {
 }
 wait_for_window
 sleep 1.5  # the splash hands over after its wait
-window=$(xdotool search --name '^Mazeling$' | tail -1)
+window=$(xdotool search --onlyvisible --name '^Mazeling$' | tail -1)
 
 press() {
     xdotool windowfocus --sync "$window" 2>/dev/null || true

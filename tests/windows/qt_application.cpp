@@ -18,3 +18,8 @@ void EnsureApplication() {
 }
 
 }  // namespace mazeling::testing
+
+// Font configuration keeps caches it never frees; only our own leaks should fail the tests.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
