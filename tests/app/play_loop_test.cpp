@@ -263,5 +263,29 @@ TEST(PlayLoop, AnEatenDotIsRepairedFromTheCleanPicture) {
     EXPECT_EQ(repaired, 3);
 }
 
+TEST(PlayLoop, APauseDuringTheCalibrationRunStaysOutOfItsMeasure) {
+    // Each pump moves the time of day on by about one frame; the pause holds 200 pumps, far
+    // longer than the 39 steps of the run.
+    for (bool pause : {false, true}) {
+        HeadlessDriver d(false);
+        int pumps = 0;
+        PlayFromMenu(d, [&] {
+            d.onPump = [&] {
+                ++pumps;
+                if (pause && (pumps == 5 || pumps == 205)) {
+                    d.Key(VK_P);
+                }
+                if (d.g.SpeedCalibrated) {
+                    d.Key(VK_ESCAPE);
+                }
+            };
+        });
+        ASSERT_TRUE(d.g.SpeedCalibrated) << pause;
+        EXPECT_GT(d.g.BaseFrameTime, 0.002) << pause;
+        EXPECT_LT(d.g.BaseFrameTime, 0.005) << pause;
+        EXPECT_EQ(d.test.profile.values.count(d.SettingsFile() + "|Cfg|wveloci"), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace mazeling
