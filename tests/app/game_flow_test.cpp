@@ -15,16 +15,7 @@ namespace mazeling {
 namespace {
 
 using testing::HeadlessDriver;
-
-int ItemsOn(const MazeGrid& maze) {
-    int items = 0;
-    for (int r = 0; r < kBoardRows; ++r) {
-        for (int c = 0; c < kBoardColumns; ++c) {
-            items += maze(c, r).Content == kDot || maze(c, r).Content == kPill ? 1 : 0;
-        }
-    }
-    return items;
-}
+using testing::ItemsOn;
 
 // The lines of the READY sequence at one tick: lblReady, lblPlayer.
 struct ReadyLines {

@@ -13,6 +13,8 @@ namespace mazeling {
 namespace {
 
 using testing::HeadlessDriver;
+using testing::IsItem;
+using testing::ItemsOn;
 
 constexpr int kArrowOf[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
 // The soak is cut into four runs of 50 000 frames with their own random seeds, 200 000 frames
@@ -23,20 +25,6 @@ constexpr int64_t kFramesPerRun = 50000;
 constexpr int kClearsWithSpareLives = 2;
 constexpr int64_t kFramesWithSpareLives = 30000;
 constexpr int64_t kFramesPerGameLimit = 60000;
-
-bool IsItem(const MazeCell& cell) {
-    return cell.Content == kDot || cell.Content == kPill;
-}
-
-int ItemsOn(const MazeGrid& maze) {
-    int items = 0;
-    for (int r = 0; r < kBoardRows; ++r) {
-        for (int c = 0; c < kBoardColumns; ++c) {
-            items += IsItem(maze(c, r)) ? 1 : 0;
-        }
-    }
-    return items;
-}
 
 // The first step, as a direction code, of a shortest path over open board cells from the
 // hero's cell to the nearest dot, pill or showing bonus item; -1 when there is none.

@@ -16,6 +16,20 @@ constexpr float kSecondsPerPump = 0.01f;
 
 }  // namespace
 
+bool IsItem(const MazeCell& cell) {
+    return cell.Content == kDot || cell.Content == kPill;
+}
+
+int ItemsOn(const MazeGrid& maze) {
+    int items = 0;
+    for (int r = 0; r < kBoardRows; ++r) {
+        for (int c = 0; c < kBoardColumns; ++c) {
+            items += IsItem(maze(c, r)) ? 1 : 0;
+        }
+    }
+    return items;
+}
+
 HeadlessDriver::HeadlessDriver(bool calibrated) {
     test.clock.frequency = 1000000;
     test.clock.counterStep = kCounterStep;

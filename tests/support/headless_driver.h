@@ -2,11 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/game.h"
+#include "engine/maze_grid.h"
 #include "tests/support/test_game.h"
 
 namespace mazeling::testing {
+
+// A dot or a power pill.
+bool IsItem(const MazeCell& cell);
+// The dots and pills left on a board.
+int ItemsOn(const MazeGrid& maze);
 
 // Runs real games without a window: the game window's handlers over fakes whose waits end at
 // once. The READY timer is ticked by hand, and every pump of window events is a scripted step
