@@ -204,30 +204,30 @@ constexpr Layout kLayout14 = {
 };
 
 constexpr Layout kLayout15 = {
-    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "W...WW....W......W....WW...W", "W.W.WW.WW.W.WWWW.W.WW.WW.W.W",
-    "WoW.WW.WW...WWWW...WW.WW.WoW", "W.W.WW.WW.WWWWWWWW.WW.WW.W.W", "W...WW.WW..........WW.WW...W",
-    "W.WWWW.WWWWWWWWWWWWWW.WWWW.W", "W...........    ...........W", "WWWWWW.WWWW WWWW WWWW.WWWWWW",
-    "W.........W      W.........W", "W.W.WWWWW WWWWWWWW WWWWW.W.W", "W...WW...          ...WW...W",
-    "W.WWWW.WW WWWWWWWW WW.WWWW.W", "W.WWWW.WW W      W WW.WWWW.W", "W.W....WW W      W WW....W.W",
-    "W.W.WWWWW W      W WWWWW.W.W", "W.W.WWWWW WWWWWWWW WWWWW.W.W", "W.W....WW    ..    WW....W.W",
-    "W.WWWW.WWWW WWWW WWWW.WWWW.W", "W...WW.WW.  WWWW  .WW.WW...W", "WWW.WW.WW.WWWWWWWW.WW.WW.WWW",
-    "W......WW.W..  ..W.WW......W", "W.WWWWWWW.W.WWWW.W.WWWWWWW.W", "Wo..WW......    ......WW..oW",
-    "W.W.WW.WW.WWWWWWWW.WW.WW.W.W", "W...WW.WW...WWWW...WW.WW...W", "WWWWWW.WWWW.WWWW.WWWW.WWWWWW",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWW....WW..........WW....WWW", "WWW.WW.WW.WWWWWWWW.WW.WW.WWW",
+    "Wo.....WW..........WW.....oW", "W.WWWWWWW.WWWWWWWW.WWWWWWW.W", "W...........WWWW...........W",
+    "WWW.WWWWWWW.WWWW.WWWWWWW.WWW", "W...WW....W.    .W....WW...W", "W.WWWW.WW.WWWWWWWW.WW.WWWW.W",
+    "W.W....WW          WW....W.W", "W.W.WWWWWWWWWWWWWWWWWWWW.W.W", "W...WW...          ...WW...W",
+    "W.WWWW.WW WWWWWWWW WW.WWWW.W", "W.WWWW.WW W      W WW.WWWW.W", "W......WW W      W WW......W",
+    "WWWWWWWWW W      W WWWWWWWWW", "WWWWWWWWW WWWWWWWW WWWWWWWWW", "W...WW...    ..    ...WW...W",
+    "W.W.WW.WWWW WWWW WWWW.WW.W.W", "W.W.......W      W.......W.W", "W.WWWWWWW.WWWWWWWW.WWWWWWW.W",
+    "W...........WWWW...........W", "WWWWWWWWW.W.WWWW.W.WWWWWWWWW", "Wo.....WW.W.    .W.WW.....oW",
+    "W.WWWW.WW.W.WWWW.W.WW.WWWW.W", "W...WW.WW.W......W.WW.WW...W", "WWW.WW.WW.WWWWWWWW.WW.WW.WWW",
     "W......WW..........WW......W", "W.WWWWWWW.W.WWWW.W.WWWWWWW.W", "W.........W......W.........W",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWW",
 };
 
 constexpr Layout kLayout16 = {
-    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "W...W........WW........W...W", "W.W.W.WWW.WW.WW.WW.WWW.W.W.W",
-    "WoW.......WW....WW.......WoW", "W.WWWWWWW.WWWWWWWW.WWWWWWW.W", "W.WWWWWWW.WWWWWWWW.WWWWWWW.W",
-    "W..........................W", "W.WWW.WWW.WWWWWWWW.WWW.WWW.W", "W.WWW.WWW.WWWWWWWW.WWW.WWW.W",
-    "W...W.... WW    WW ....W...W", "WWW.W.WWWWWW WW WWWWWW.W.WWW", "W...W....          ....W...W",
-    "W.W.WWWWW WWWWWWWW WWWWW.W.W", "W.W.WWWWW W      W WWWWW.W.W", "W.W.....  W      W  .....W.W",
-    "W.WWW.WWW W      W WWW.WWW.W", "W.WWW.WWW WWWWWWWW WWW.WWW.W", "W.....WWW    ..    WWW.....W",
-    "W.WWWWWWW WWWWWWWW WWWWWWW.W", "W.WWWWWWW WWWWWWWW WWWWWWW.W", "W...W.....   WW   .....W...W",
-    "WWW.W.WWWWWW WW WWWWWW.W.WWW", "WWW.W.WWWWWW.WW.WWWWWW.W.WWW", "Wo..W.....WW    WW.....W..oW",
-    "W.WWW.WWW.WW.WW.WW.WWW.WWW.W", "W.W..........WW..........W.W", "W.W.W.WWWWWWWWWWWWWWWW.W.W.W",
-    "W............WW............W", "W.W.W.WWW.WW.WW.WW.WWW.W.W.W", "W...W.....WW....WW.....W...W",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "W...W.....WW....WW.....W...W", "W.W.W.WWW.WW.WW.WW.WWW.W.W.W",
+    "WoW..........WW..........WoW", "W.W.WWWWW.WWWWWWWW.WWWWW.W.W", "W.W.WWWWW.WWWWWWWW.WWWWW.W.W",
+    "W...W..................W...W", "WWW.W.WWW.WWWWWWWW.WWW.W.WWW", "WWW.W.WWW.WWWWWWWW.WWW.W.WWW",
+    "W...W.WWW          WWW.W...W", "W.WWW.WWWWWW WW WWWWWW.WWW.W", "W...W....          ....W...W",
+    "W.W.W.WWW WWWWWWWW WWW.W.W.W", "W.W.W.WWW W      W WWW.W.W.W", "W.W.....  W      W  .....W.W",
+    "W.WWW.WWW W      W WWW.WWW.W", "W.WWW.WWW WWWWWWWW WWW.WWW.W", "W........    ..    ........W",
+    "WWW.WWWWWWWW WW WWWWWWWW.WWW", "WWW.WWWWWWWW WW WWWWWWWW.WWW", "W.........WW WW WW.........W",
+    "W.WWWWWWW.WW WW WW.WWWWWWW.W", "W.WWWWWWW.WW.WW.WW.WWWWWWW.W", "WoW.......WW    WW.......WoW",
+    "W.W.W.WWW.WW.WW.WW.WWW.W.W.W", "W.W.W.....WW....WW.....W.W.W", "W.W.WWWWW.WWWWWWWW.WWWWW.W.W",
+    "W...W........WW........W...W", "WWW.W.WWWWWW.WW.WWWWWW.W.WWW", "WWW..........WW..........WWW",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWW",
 };
 
@@ -246,16 +246,16 @@ constexpr Layout kLayout17 = {
 };
 
 constexpr Layout kLayout18 = {
-    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "W.......W....WW....W.......W", "W.WWWWW.W.WW.WW.WW.W.WWWWW.W",
-    "WoWWWWW.W.WW.WW.WW.W.WWWWWoW", "W.WWWWW.W.WW.WW.WW.W.WWWWW.W", "W.WW....W..........W....WW.W",
-    "W.WW.WW.WWWW.WW.WWWW.WW.WW.W", "W.WW.WW.WWWW WW WWWW.WW.WW.W", "W....WW.W..  WW  ..W.WW....W",
-    "WWWWWWW.W.WWWWWWWW.W.WWWWWWW", "WWWWWWW.W WWWWWWWW W.WWWWWWW", "W.......W          W.......W",
-    "W.WW.WWWW WWWWWWWW WWWW.WW.W", "W.WW.WWWW W      W WWWW.WW.W", "W....WW.  W      W  .WW....W",
-    "W.WWWWW.W W      W W.WWWWW.W", "W.WWWWW.W WWWWWWWW W.WWWWW.W", "W....WW..          ..WW....W",
-    "WWWW.WWWW WW WW WW WWWW.WWWW", "WWWW.WWWW.WW WW WW.WWWW.WWWW", "W....WW....  WW  ....WW....W",
-    "W.WW.WW.WWWWWWWWWWWW.WW.WW.W", "W.WW.WW.WWWWWWWWWWWW.WW.WW.W", "Wo..........    ..........oW",
-    "WWWW.WWWW.WWWWWWWW.WWWW.WWWW", "W....WW..............WW....W", "W.WWWWW.WWWWWWWWWWWW.WWWWW.W",
-    "W....WW...WW....WW...WW....W", "W.WW.WW.W.WW.WW.WW.W.WW.WW.W", "W....WW......WW......WW....W",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", "W....WW......WW......WW....W", "W.WW.WW.W.WW.WW.WW.W.WW.WW.W",
+    "WoWW.WW.W.WW.WW.WW.W.WW.WWoW", "W.WW.WW.W.WW.WW.WW.W.WW.WW.W", "W.WW....W....WW....W....WW.W",
+    "W.WW.WW.WWWWWWWWWWWW.WW.WW.W", "W.WW.WW.WWWWWWWWWWWW.WW.WW.W", "W.........   WW   .........W",
+    "W.WWWWWWW.WW WW WW.WWWWWWW.W", "W.WWWWWWW WW WW WW WWWWWWW.W", "W....WW..          ..WW....W",
+    "WWWW.WW.W WWWWWWWW W.WW.WWWW", "WWWW.WW.W W      W W.WW.WWWW", "W.......  W      W  .......W",
+    "W.WW.WWWW W      W WWWW.WW.W", "W.WW.WWWW WWWWWWWW WWWW.WW.W", "W....WW..          ..WW....W",
+    "W.WWWWW.WWWWWWWWWWWW.WWWWW.W", "W.WWWWW.WWWWWWWWWWWW.WWWWW.W", "W..........      ..........W",
+    "WWWWWWW.W.WWWWWWWW.W.WWWWWWW", "WWWWWWW.W.WWWWWWWW.W.WWWWWWW", "Wo...WW...WW    WW...WW...oW",
+    "W.WW.WW.W.WW.WW.WW.W.WW.WW.W", "W.WW.WW.W....WW....W.WW.WW.W", "W.WW.WW.W.WWWWWWWW.W.WW.WW.W",
+    "W.WW.WW...WW....WW...WW.WW.W", "W.WW.WW.W.WW.WW.WW.W.WW.WW.W", "W.......W....WW....W.......W",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWW",
 };
 
