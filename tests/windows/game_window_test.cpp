@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -131,6 +132,34 @@ TEST_F(GameWindowTest, AClickOnTheRecordHolderEndsAFright) {
     g.State.FrightTime = 120;
     QTest::mouseClick(w.childAt(364 + 5, 41 + 5), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(g.State.FrightTime, 0);
+}
+
+TEST_F(GameWindowTest, PointingAtAnItemHighlightsItAndAClickStartsItsGame) {
+    frmBolmo& w = Window();
+    QWidget* second = w.childAt(60 + 180, 229 + 15);
+    QMouseEvent pointing(QEvent::MouseMove, QPointF(20, 10), second->mapToGlobal(QPointF(20, 10)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(second, &pointing);
+    EXPECT_TRUE(g.frmBolmo.Sh[2].Visible);
+    EXPECT_FALSE(g.frmBolmo.Sh[1].Visible);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_TRUE(g.GameActive);
+    EXPECT_EQ(g.PlayerCount, 2);
+    EXPECT_EQ(t.screen.cursorMoves, (std::vector<std::pair<int, int>>{{100, 100}}));
+}
+
+TEST_F(GameWindowTest, OnlyTheLeftButtonAloneDragsTheWindowByItsTitleStrip) {
+    const std::pair<Qt::MouseButton, bool> drags[] = {{Qt::LeftButton, true},
+                                                      {Qt::RightButton, false}};
+    frmBolmo& w = Window();
+    QWidget* strip = w.childAt(100, 5);
+    for (const auto& [button, moves] : drags) {
+        const QPoint before = w.pos();
+        QTest::mousePress(strip, button, {}, QPoint(100, 5));
+        QTest::mouseMove(strip, QPoint(130, 15));
+        QTest::mouseRelease(strip, button, {}, QPoint(130, 15));
+        EXPECT_EQ(w.pos() != before, moves) << button;
+    }
 }
 
 }  // namespace
