@@ -58,8 +58,8 @@ frmBolmo::frmBolmo(Game& g, Keyboard& keyboard) : g_(g), background_(WindowPictu
     AddPlayArea();
 
     BindTimer(g_.frmBolmo.tmrReady, &readyTimer_, [this] { tmrReady_Timer(g_); });
-    keyPreview_ = std::make_unique<KeyPreview>(
-        keyboard, [this](int code) { Form_KeyDown(g_, int16_t(code)); });
+    keyPreview_ =
+        std::make_unique<KeyPreview>(keyboard, [this](int code) { Form_KeyDown(g_, code); });
     qApp->installEventFilter(keyPreview_.get());
 }
 
@@ -95,8 +95,8 @@ void frmBolmo::AddMenu() {
         EventLabel* item = AddLabel(w.LbInit[i], 20.25, true, kTextCentre, this);
         item->setCursor(hand);
         item->setMouseTracking(true);
-        item->onMove = [this, i](QMouseEvent&) { LbInit_MouseMove(g_, int16_t(i)); };
-        item->onClick = [this, i] { LbInit_Click(g_, int16_t(i)); };
+        item->onMove = [this, i](QMouseEvent&) { LbInit_MouseMove(g_, i); };
+        item->onClick = [this, i] { LbInit_Click(g_, i); };
     }
     auto* handHolder = AddPicture(w.Image5, "hand.png");
     handHolder->lower();
