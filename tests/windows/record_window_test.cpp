@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -115,6 +118,18 @@ TEST_F(RecordWindowTest, SpeaksTheLanguageButKeepsTheScoreTitles) {
         EXPECT_NE(LabelReading(window, "PONTOS"), nullptr);
         EXPECT_NE(LabelReading(window, "RECORD"), nullptr);
     }
+}
+
+TEST_F(RecordWindowTest, ShownModallyItReturnsWhenClosed) {
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        QTest::keyClicks(window->focusWidget(), "bo");
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    });
+    ShowRecordEntry(g, &gameWindow);
+    EXPECT_EQ(Stored("playerRecord"), "bo");
+    EXPECT_EQ(g.frmBolmo.Label1.Caption, "BO");
 }
 
 }  // namespace
