@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <queue>
 #include <string>
 
@@ -175,6 +176,10 @@ struct SoakRun {
     uint64_t seed;
     int firstPlayers;  // games alternate between one and two players from this
 };
+
+void PrintTo(const SoakRun& run, std::ostream* os) {
+    *os << "seed " << run.seed << ", first game for " << run.firstPlayers;
+}
 
 class SoakTest : public ::testing::TestWithParam<SoakRun> {};
 
