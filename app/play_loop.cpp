@@ -92,7 +92,7 @@ void ShowBonus(Game& g) {
 }  // namespace
 
 void DrawBonusItem(Game& g) {
-    // The sheet's formula runs on past level 8; BitBlt clips what lies beyond the sheet.
+    // The cell's formula runs on past level 8, down the sheet as LoadTileSheet extends it.
     const int level = g.State.Level;
     DrawSprite(g, kBonusX, kBonusY, int16_t(tiles::BonusX(level)), int16_t(tiles::BonusY(level)),
                kBonusSlot);
