@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace mazeling::assetgen {
 
@@ -36,6 +37,27 @@ double DistanceToFloor(const WallMask& mask, int cellSize, int x, int y) {
     return best;
 }
 
+// Distance from a pixel to the nearest core pixel, or more than reach when none is that near.
+double DistanceToCore(const std::vector<uint8_t>& core, int width, int height, int x, int y,
+                      int reach) {
+    if (core[std::size_t(y) * width + x]) {
+        return 0.0;
+    }
+    int best = (reach + 1) * (reach + 1);
+    const int left = std::max(0, x - reach);
+    const int right = std::min(width - 1, x + reach);
+    for (int j = std::max(0, y - reach); j <= std::min(height - 1, y + reach); ++j) {
+        const uint8_t* row = core.data() + std::size_t(j) * width;
+        for (int i = left; i <= right; ++i) {
+            const int d = (i - x) * (i - x) + (j - y) * (j - y);
+            if (row[i] && d < best) {
+                best = d;
+            }
+        }
+    }
+    return std::sqrt(double(best));
+}
+
 QColor Mix(const QColor& a, const QColor& b, double t) {
     const auto channel = [t](int u, int v) { return int(std::lround(u + (v - u) * t)); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
@@ -55,24 +77,21 @@ void DrawWalls(QImage& image, const WallMask& mask, int cellSize, const WallColo
     const int width = image.width();
     const int height = image.height();
     // The core: wall pixels far enough from the floor to carry a rounded edge around them.
-    std::vector<bool> core(std::size_t(width) * height);
+    std::vector<uint8_t> core(std::size_t(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             core[std::size_t(y) * width + x] =
+                mask.IsSolid(x / cellSize, y / cellSize) &&
                 DistanceToFloor(mask, cellSize, x, y) >= kGap + kRadius;
         }
     }
     const int reach = int(std::ceil(kRadius)) + 1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            double toCore = reach + 1.0;
-            for (int j = std::max(0, y - reach); j <= std::min(height - 1, y + reach); ++j) {
-                for (int i = std::max(0, x - reach); i <= std::min(width - 1, x + reach); ++i) {
-                    if (core[std::size_t(j) * width + i]) {
-                        toCore = std::min(toCore, std::hypot(double(i - x), double(j - y)));
-                    }
-                }
+            if (!mask.IsSolid(x / cellSize, y / cellSize)) {
+                continue;
             }
+            const double toCore = DistanceToCore(core, width, height, x, y, reach);
             const double coverage = std::clamp(kRadius + 0.5 - toCore, 0.0, 1.0);
             if (coverage <= 0.0) {
                 continue;
