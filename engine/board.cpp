@@ -54,7 +54,9 @@ void ParseLayout(Game& g, const Layout& layout) {
 }
 
 // A junction has at least one open vertical and one open horizontal side.
-bool IsJunction(int bits) { return !(bits < 5 || bits == 8 || bits == 12); }
+bool IsJunction(int bits) {
+    return !(bits < 5 || bits == 8 || bits == 12);
+}
 
 void SetOpenSides(Game& g) {
     for (int r = 1; r <= kBoardRows - 2; ++r) {

@@ -19,9 +19,13 @@ void FillTables(Game& g) {
     }
 }
 
-void SavePlayer(Game& g) { g.Players[g.CurPlayer] = g.State; }
+void SavePlayer(Game& g) {
+    g.Players[g.CurPlayer] = g.State;
+}
 
-void RestorePlayer(Game& g) { g.State = g.Players[g.CurPlayer]; }
+void RestorePlayer(Game& g) {
+    g.State = g.Players[g.CurPlayer];
+}
 
 void SwapBoards(Game& g) {
     for (int row = 0; row < kBoardRows; ++row) {

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kSize = tiles::kSpriteSize;
 
-int SlotY(int slot) { return kSize * slot; }
+int SlotY(int slot) {
+    return kSize * slot;
+}
 
 // Ghost slots take the mask of their ghost's state whatever picture they show; the hero and the
 // bonus item keep each mask beside its image.
@@ -32,15 +34,14 @@ bool ShowsFrightenedBody(const Game& g, const Ghost& ghost) {
 void DrawSprite(Game& g, int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t slot) {
     Surface& screen = g.frmBolmo.pctScreen.Image;
     const Surface& sheet = g.frmBolmo.pctTiles.Image;
-    BitBlt(g.frmBolmo.pctBack.Image, 0, SlotY(slot), kSize, kSize, screen, x, y,
-           RasterOp::SRCCOPY);
+    BitBlt(g.frmBolmo.pctBack.Image, 0, SlotY(slot), kSize, kSize, screen, x, y, RasterOp::SRCCOPY);
     BitBlt(screen, x, y, kSize, kSize, sheet, MaskColumn(g, srcX, slot), srcY, RasterOp::SRCAND);
     BitBlt(screen, x, y, kSize, kSize, sheet, srcX, srcY, RasterOp::SRCPAINT);
 }
 
 void EraseSprite(Game& g, int16_t x, int16_t y, int16_t slot) {
-    BitBlt(g.frmBolmo.pctScreen.Image, x, y, kSize, kSize, g.frmBolmo.pctBack.Image, 0,
-           SlotY(slot), RasterOp::SRCCOPY);
+    BitBlt(g.frmBolmo.pctScreen.Image, x, y, kSize, kSize, g.frmBolmo.pctBack.Image, 0, SlotY(slot),
+           RasterOp::SRCCOPY);
 }
 
 void EraseActors(Game& g) {

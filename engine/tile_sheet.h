@@ -11,20 +11,32 @@ constexpr int kSheetHeight = 352;
 constexpr int kSpriteSize = 32;
 constexpr int kTileSize = 16;
 
-constexpr int GhostX(int n) { return 32 * (n - 1); }
+constexpr int GhostX(int n) {
+    return 32 * (n - 1);
+}
 constexpr int kFrightenedX = 128;
 constexpr int kEyesX = 160;
 constexpr int kGhostMaskX = 192;
 constexpr int kEyesMaskX = 224;
-constexpr int GhostY(int d) { return 32 * d; }
+constexpr int GhostY(int d) {
+    return 32 * d;
+}
 
-constexpr int HeroX(int d) { return 32 * d; }
-constexpr int HeroY(int f) { return 128 + 32 * f; }
+constexpr int HeroX(int d) {
+    return 32 * d;
+}
+constexpr int HeroY(int f) {
+    return 128 + 32 * f;
+}
 // Every mask of the hero and of the bonus items lies 128 pixels right of its image.
 constexpr int kMaskOffsetX = 128;
 
-constexpr int BonusX(int level) { return 32 * ((level - 1) % 4); }
-constexpr int BonusY(int level) { return 256 + 32 * ((level - 1) / 4); }
+constexpr int BonusX(int level) {
+    return 32 * ((level - 1) % 4);
+}
+constexpr int BonusY(int level) {
+    return 256 + 32 * ((level - 1) / 4);
+}
 
 constexpr int kDotX = 0;
 constexpr int kDotY = 320;

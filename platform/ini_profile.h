@@ -23,7 +23,7 @@ std::optional<std::string> SetIniValue(std::string_view text, std::string_view s
 
 // Settings files in the INI format, read and written by our own code.
 class IniProfile : public ProfileStrings {
-  public:
+public:
     uint32_t GetPrivateProfileString(const std::string& section, const std::string& key,
                                      const std::string& defaultValue, char* buffer, uint32_t size,
                                      const std::string& file) override;

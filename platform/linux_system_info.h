@@ -21,7 +21,7 @@ char DecimalSeparatorOf(const std::string& localeName);
 
 // The running system: the kernel's release and the user's number format from the environment.
 class LinuxSystemInfo : public SystemInfo {
-  public:
+public:
     uint32_t GetVersion() override;
     char DecimalSeparator() override;
 };

@@ -37,7 +37,7 @@ RegistryKeys ParseRegistryText(std::string_view text);
 // any write right (KEY_SET_VALUE, KEY_CREATE_SUB_KEY or KEY_CREATE_LINK) is refused with
 // ERROR_ACCESS_DENIED.
 class RegistryFile : public Registry {
-  public:
+public:
     explicit RegistryFile(std::string path);
 
     // $XDG_CONFIG_HOME/Mazeling/registry.reg, with ~/.config when XDG_CONFIG_HOME is unset.
@@ -49,7 +49,7 @@ class RegistryFile : public Registry {
                          uint8_t* data, uint32_t* size) override;
     long RegCloseKey(RegistryKey key) override;
 
-  private:
+private:
     std::string path_;
     std::map<RegistryKey, RegistryValues> open_;
     RegistryKey nextKey_ = 1;

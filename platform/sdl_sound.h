@@ -12,7 +12,7 @@ namespace mazeling {
 // The sound service on the audio device: one sound at a time, mixed on the audio thread. Without
 // an audio device every call still keeps its timing, silently.
 class SdlSoundPlayer : public SoundPlayer {
-  public:
+public:
     // Waits go through the clock, so a fake clock lets a test see them.
     explicit SdlSoundPlayer(Clock& clock);
     SdlSoundPlayer();
@@ -23,7 +23,7 @@ class SdlSoundPlayer : public SoundPlayer {
     void PlaySoundFile(const std::string& path, int32_t flags) override;
     bool HasDevice() const;
 
-  private:
+private:
     struct Device;
     SystemClock ownClock_;
     Clock& clock_;

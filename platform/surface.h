@@ -12,9 +12,15 @@ using Pixel = uint32_t;
 constexpr Pixel Rgb(int red, int green, int blue) {
     return (Pixel(red & 0xFF) << 16) | (Pixel(green & 0xFF) << 8) | Pixel(blue & 0xFF);
 }
-constexpr int RedOf(Pixel p) { return int(p >> 16) & 0xFF; }
-constexpr int GreenOf(Pixel p) { return int(p >> 8) & 0xFF; }
-constexpr int BlueOf(Pixel p) { return int(p) & 0xFF; }
+constexpr int RedOf(Pixel p) {
+    return int(p >> 16) & 0xFF;
+}
+constexpr int GreenOf(Pixel p) {
+    return int(p >> 8) & 0xFF;
+}
+constexpr int BlueOf(Pixel p) {
+    return int(p) & 0xFF;
+}
 
 constexpr Pixel kBlack = Rgb(0, 0, 0);
 constexpr Pixel kWhite = Rgb(255, 255, 255);
@@ -26,7 +32,8 @@ struct Surface {
     std::vector<Pixel> pixels;
 
     Surface() = default;
-    Surface(int w, int h, Pixel fill = kBlack) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+    Surface(int w, int h, Pixel fill = kBlack)
+        : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }

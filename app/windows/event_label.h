@@ -9,19 +9,19 @@ namespace mazeling {
 // A label or image that hands its mouse events to the game's handlers. A click is a press and a
 // release over the control.
 class EventLabel : public QLabel {
-  public:
+public:
     explicit EventLabel(QWidget* parent);
 
     std::function<void(QMouseEvent&)> onPress;
     std::function<void(QMouseEvent&)> onMove;
     std::function<void()> onClick;
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     bool pressed_ = false;
 };
 

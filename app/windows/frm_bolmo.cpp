@@ -26,14 +26,14 @@ constexpr int kHeight = 604;
 
 // The speed slider never keeps the focus: it hands it on, so the arrow keys stay the game's.
 class SpeedScrollBar : public QScrollBar {
-  public:
+public:
     SpeedScrollBar(QWidget* parent, std::function<void()> onFocus)
         : QScrollBar(Qt::Horizontal, parent), onFocus_(std::move(onFocus)) {}
 
-  protected:
+protected:
     void focusInEvent(QFocusEvent*) override { onFocus_(); }
 
-  private:
+private:
     std::function<void()> onFocus_;
 };
 

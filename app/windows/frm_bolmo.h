@@ -18,18 +18,18 @@ class EventLabel;
 // The game window: a borderless frame whose widgets follow the control model the game draws
 // into, and whose events run the game window's handlers.
 class frmBolmo : public QWidget {
-  public:
+public:
     frmBolmo(Game& g, Keyboard& keyboard);
     ~frmBolmo() override;
 
     // The window's Load event.
     void Load();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     QLabel* AddPicture(Control& model, const QString& picture);
     EventLabel* AddLabel(Label& model, double points, bool bold, Qt::Alignment alignment,
                          QWidget* parent);

@@ -13,7 +13,7 @@ namespace mazeling {
 // panel holding the name box. Closing it by Enter, Esc or a click on its own surface stores
 // the record and the name.
 class FrmEntraRecord : public QDialog {
-  public:
+public:
     FrmEntraRecord(Game& g, QWidget* gameWindow);
 
     QLineEdit* nameBox() const { return text1_; }
@@ -21,12 +21,12 @@ class FrmEntraRecord : public QDialog {
     // Closes and unloads the window however it closes.
     void done(int result) override;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QLabel* AddLabel(const std::string& caption, QWidget* parent, QRect place, double points,
                      bool bold, Qt::Alignment alignment);
 

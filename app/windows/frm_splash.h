@@ -13,17 +13,17 @@ namespace mazeling {
 // The start-up window: fixes the language and the program folder, shows the version, and on its
 // first showing hands over to the game window and closes.
 class FrmSplash : public QWidget {
-  public:
+public:
     // handOver loads and shows the game window.
     FrmSplash(Game& g, std::function<void()> handOver);
 
     // The Load event.
     void Load();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void Activate();
 
     Game& g_;

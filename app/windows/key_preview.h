@@ -12,13 +12,13 @@ namespace mazeling {
 // It also keeps the polled key state: auto-repeat is not a new press, and a window that loses
 // the focus holds no key.
 class KeyPreview : public QObject {
-  public:
+public:
     KeyPreview(Keyboard& keyboard, std::function<void(int)> keyDown);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     Keyboard& keyboard_;
     std::function<void(int)> keyDown_;
 };

@@ -8,13 +8,13 @@ namespace mazeling {
 
 // Shows a picture box's persistent image over its background colour.
 class PictureView : public QWidget {
-  public:
+public:
     PictureView(PictureBox& model, QWidget* parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     PictureBox& model_;
 };
 

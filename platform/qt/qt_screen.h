@@ -6,7 +6,7 @@ namespace mazeling {
 
 // The primary screen and the mouse pointer as Qt sees them.
 class QtScreen : public Screen {
-  public:
+public:
     ScreenSize PrimaryScreenSize() override;
     bool SetCursorPos(int x, int y) override;
 };

@@ -99,7 +99,7 @@ TEST(NumberTextRule, KeepsFifteenSignificantDigitsAndTheUsersSeparator) {
 }
 
 class ReadIniFile : public ::testing::Test {
-  protected:
+protected:
     SettingsGame s;
     std::string file = SettingsFile(s.game);
 
@@ -170,7 +170,7 @@ TEST(CenterFormRule, CentresTheOuterSizeTopFirst) {
 }
 
 class RegValue : public ::testing::Test {
-  protected:
+protected:
     SettingsGame s;
 
     std::string Read(const std::string& data, const std::string& name = "Idioma") {

@@ -44,7 +44,7 @@ TEST(FactorTables, SpeedSevenPlaysAsSlowAsSpeedFive) {
 }
 
 class Speed : public ::testing::Test {
-  protected:
+protected:
     SettingsGame s;
     Game& g = s.game;
     std::string file = SettingsFile(g);
@@ -148,7 +148,7 @@ TEST_F(Speed, TheSliderSetsTheFrameTimeOnlyWhenCalibrated) {
 // Drives the calibration the way MoveHero and the play loop do: the hero moves, the clock shows
 // the step's end, the step runs.
 class Calibration : public Speed {
-  protected:
+protected:
     void SetUp() override {
         ReadSpeedSettings(g);
         g.State.HeroX = 224;

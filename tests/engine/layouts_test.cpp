@@ -54,7 +54,7 @@ bool IsBorder(int c, int r) {
 }
 
 class LayoutTest : public ::testing::TestWithParam<int> {
-  protected:
+protected:
     const Layout& layout = LayoutNumber(GetParam());
     const LayoutFacts& facts = kFacts[GetParam() - 1];
 

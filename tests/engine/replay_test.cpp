@@ -59,13 +59,13 @@ Surface Pattern(int width, int height, uint32_t salt) {
 }
 
 class PatternPictures : public PictureLoader {
-  public:
+public:
     Surface LoadPicture(const std::string&) override { return Pattern(448, 496, 0x5a5a5a5au); }
 };
 
 // FNV-1a over every value fed to it.
 class Digest {
-  public:
+public:
     void Add(int64_t value) {
         for (int byte = 0; byte < 8; ++byte) {
             hash_ = (hash_ ^ uint64_t((value >> (8 * byte)) & 0xff)) * 0x100000001b3ull;
@@ -73,7 +73,7 @@ class Digest {
     }
     uint64_t Value() const { return hash_; }
 
-  private:
+private:
     uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 

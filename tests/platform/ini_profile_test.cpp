@@ -103,7 +103,7 @@ TEST(IniSet, RefusesWhatCannotBeOneLine) {
 }
 
 class IniProfileFile : public ::testing::Test {
-  protected:
+protected:
     TempFolder folder;
     IniProfile profile;
     std::string file = folder.File("Mazeling.ini");

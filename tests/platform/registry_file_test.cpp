@@ -63,7 +63,7 @@ TEST(RegistryText, SkipsWhatItDoesNotHold) {
 }
 
 class RegistryFileTest : public ::testing::Test {
-  protected:
+protected:
     TempFolder folder;
     std::string path = folder.File("registry.reg");
     RegistryFile registry{path};

@@ -24,7 +24,7 @@ using testing::FakeClock;
 // A fresh folder under the system's temporary folder, removed at the end of the test. The
 // process id keeps builds that run the same test at once apart.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         path_ =
@@ -35,13 +35,13 @@ class TempFolder {
     ~TempFolder() { fs::remove_all(path_); }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     fs::path path_;
 };
 
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const std::string& value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
@@ -56,7 +56,7 @@ class ScopedEnv {
         }
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };

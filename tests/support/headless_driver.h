@@ -19,7 +19,7 @@ int ItemsOn(const MazeGrid& maze);
 // once. The READY timer is ticked by hand, and every pump of window events is a scripted step
 // where a test can press keys, hold arrows or look at the state between two frames.
 class HeadlessDriver {
-  public:
+public:
     // Loads the game window. A calibrated driver starts with a stored calibration, so the arrow
     // keys steer the hero from the first step.
     explicit HeadlessDriver(bool calibrated = true);

@@ -18,7 +18,7 @@ namespace mazeling::testing {
 namespace {
 
 class GameWindowTest : public WindowTest {
-  protected:
+protected:
     GameWindowTest() {
         g.hooks.EndProgram = [this] { ++programEnds; };
         g.hooks.DoEvents = [] {};

@@ -9,7 +9,7 @@ void EnsureApplication();
 
 // A fixture whose members may be widgets: the application exists before they are built.
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     WindowTest() { EnsureApplication(); }
 };
 

@@ -18,7 +18,7 @@ namespace mazeling::testing {
 namespace {
 
 class RecordWindowTest : public WindowTest {
-  protected:
+protected:
     RecordWindowTest() {
         g.HiScore = 23450;
         g.RecordScore = 23450;

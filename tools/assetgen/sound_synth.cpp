@@ -10,13 +10,13 @@ namespace {
 
 // A fixed-seed generator keeps the noise, and with it every build's files, identical.
 class NoiseSource {
-  public:
+public:
     double Next() {
         state_ = state_ * 1103515245u + 12345u;
         return double((state_ >> 16) & 0x7FFF) / 16383.5 - 1.0;
     }
 
-  private:
+private:
     uint32_t state_ = 1;
 };
 
