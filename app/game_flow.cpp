@@ -48,7 +48,8 @@ void ShowReadyLine(Game& g) {
 }
 
 // The waiting player's board comes back with DrawMaze alone, which neither draws a bonus item
-// left on it nor sets the level caption: both are restored for the player now in turn.
+// left on it nor sets the level caption: both are restored for the player now in turn. A player
+// who has not played yet holds what an earlier game left in the record, so NewGame draws theirs.
 void ShowReturningPlayersLevel(Game& g) {
     g.frmBolmo.LbFase.SetCaption(LevelCaption(g));
     if (g.State.BonusShown && !g.State.BonusGone) {
@@ -141,11 +142,11 @@ void BolmoDied(Game& g) {
         g.CurPlayer = int16_t(1 - g.CurPlayer);
         RestorePlayer(g);
         DrawMaze(g);
-        ShowReturningPlayersLevel(g);
         if (g.State.FirstReady) {
             NewGame(g);
             return;
         }
+        ShowReturningPlayersLevel(g);
     }
     if (g.State.Lives >= 1) {
         DrawStatus(g);

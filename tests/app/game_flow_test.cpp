@@ -286,6 +286,27 @@ TEST(TwoPlayers, ThePlayerInTurnSeesTheirOwnLevelAndBonusItem) {
     EXPECT_EQ(saved, clean);
 }
 
+TEST(TwoPlayers, ASecondPlayerWhoHasNotPlayedGetsNoItemFromAnEarlierGame) {
+    HeadlessDriver d;
+    // Player 2's record as an earlier game left it: a life lost on level 3 with the item up.
+    d.g.Players[1].Level = 3;
+    d.g.Players[1].BonusShown = true;
+    d.g.Players[1].BonusGone = false;
+    LbInit_Click(d.g, 2);
+    const Surface marker(32, 32, Rgb(255, 0, 255));
+    TicksUntilPlay(d, [&] {
+        // Slot 5 still holds what player 1's own item would put back at its end.
+        BitBlt(d.g.frmBolmo.pctBack.Image, 0, 160, 32, 32, marker, 0, 0, RasterOp::SRCCOPY);
+        CatchHero(d);
+    });
+    ASSERT_EQ(d.g.CurPlayer, 1);
+    Surface saved(32, 32);
+    BitBlt(saved, 0, 0, 32, 32, d.g.frmBolmo.pctBack.Image, 0, 160, RasterOp::SRCCOPY);
+    EXPECT_EQ(saved, marker);
+    EXPECT_FALSE(d.g.State.BonusShown);
+    EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 1A");
+}
+
 TEST(TwoPlayers, APlayerWithoutLivesIsSkipped) {
     HeadlessDriver d;
     LbInit_Click(d.g, 2);
