@@ -8,17 +8,18 @@ namespace mazeling {
 
 namespace {
 
-// fontconfig does not search the folder the clone is installed in.
-const char* const kTahomaFiles[] = {
+// fontconfig does not search the folder the clones are installed in.
+const char* const kFontFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
+    "/usr/share/wine/fonts/ms_sans_serif.ttf",
 };
 
 }  // namespace
 
 void RegisterLabelFonts() {
     static const bool registered = [] {
-        for (const char* file : kTahomaFiles) {
+        for (const char* file : kFontFiles) {
             QFontDatabase::addApplicationFont(file);
         }
         return true;
@@ -30,10 +31,10 @@ int PixelsForPoints(double points) {
     return int(std::lround(points * 96.0 / 72.0));
 }
 
-QFont LabelFont(double points, bool bold) {
+QFont LabelFont(double points, bool bold, const QString& family) {
     RegisterLabelFonts();
     QFont font;
-    font.setFamilies(QStringList{"Tahoma", "DejaVu Sans"});
+    font.setFamilies(QStringList{family, "DejaVu Sans"});
     font.setPixelSize(PixelsForPoints(points));
     font.setBold(bold);
     return font;

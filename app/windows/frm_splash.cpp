@@ -23,7 +23,7 @@ FrmSplash::FrmSplash(Game& g, std::function<void()> handOver)
     version_ = new QLabel(this);
     version_->setGeometry(314, 125, 41, 17);
     version_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    version_->setFont(LabelFont(9.75, false));
+    version_->setFont(LabelFont(9.75, false, "MS Sans Serif"));
     version_->setStyleSheet("color: white; background: transparent;");
 }
 

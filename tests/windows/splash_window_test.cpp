@@ -22,7 +22,12 @@ TEST_F(SplashWindowTest, ShowsTheVersionCentredThenHandsOverAfterItsWait) {
     });
     splash.Load();
     EXPECT_EQ(splash.pos(), QPoint(300, 300));
-    EXPECT_EQ(splash.findChild<QLabel*>()->text(), "v1.3");
+    const QLabel* version = splash.findChild<QLabel*>();
+    EXPECT_EQ(version->text(), "v1.3");
+    EXPECT_EQ(version->geometry(), QRect(314, 125, 41, 17));
+    EXPECT_EQ(version->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(version->font().families().value(0), "MS Sans Serif");
+    EXPECT_EQ(version->font().pixelSize(), 13);  // 9.75 points
     splash.show();
     for (int round = 0; round < 10 && !gameWindowShown; ++round) {
         QCoreApplication::processEvents();
