@@ -43,7 +43,7 @@ GameWindowControls::GameWindowControls() {
     PlacePicture(PicFoco, 265, 617, 14, 9, kBlack, true);
     PlacePicture(Picture1, 4, 568, 449, 3, Rgb(64, 64, 64), false);
     PlacePicture(Picture2, 0, 0, 34, 19, Rgb(255, 0, 0), true);
-    PlacePicture(pctStats, -4, 630, 460, 34, Rgb(212, 208, 200), true);
+    PlacePicture(pctStats, -4, 630, 460, 34, kWhite, true);  // the system window colour
     tmrReady.Interval = 500;
     PlacePicture(pctBack, 688, 300, 32, 192, Rgb(128, 64, 64), false);
     PlacePicture(pctTiles, 466, 24, 256, 352, kBlack, false);

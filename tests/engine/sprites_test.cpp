@@ -192,7 +192,7 @@ TEST(Sprites, StatusShowsSpareLivesAndLevelIcons) {
     const Case cases[] = {
         {1, 1, 0, 1}, {3, 8, 2, 8}, {7, 20, 6, 8}, {2, 5, 1, 5}, {4, 9, 3, 8},
     };
-    constexpr Pixel kStrip = Rgb(212, 208, 200);
+    constexpr Pixel kStrip = kWhite;  // the strip's background colour
     for (const Case& c : cases) {
         TestGame t;
         GameWindowControls& form = t.game.frmBolmo;
