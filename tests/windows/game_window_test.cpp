@@ -122,6 +122,7 @@ TEST_F(GameWindowTest, TheCloseHalfOfTheTitlePictureEndsTheProgramAndStoresTheSp
     ASSERT_NE(picture, nullptr);
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(16, 7));
     EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(w.isMinimized());
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(17, 7));
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(t.profile.values.count(SettingsFile(g) + "|Get|wVelocit"), 1u);
@@ -149,16 +150,24 @@ TEST_F(GameWindowTest, PointingAtAnItemHighlightsItAndAClickStartsItsGame) {
 }
 
 TEST_F(GameWindowTest, OnlyTheLeftButtonAloneDragsTheWindowByItsTitleStrip) {
-    const std::pair<Qt::MouseButton, bool> drags[] = {{Qt::LeftButton, true},
-                                                      {Qt::RightButton, false}};
+    const std::pair<std::vector<Qt::MouseButton>, bool> drags[] = {
+        {{Qt::LeftButton}, true},
+        {{Qt::RightButton}, false},
+        {{Qt::LeftButton, Qt::RightButton}, false},
+    };
     frmBolmo& w = Window();
     QWidget* strip = w.childAt(100, 5);
-    for (const auto& [button, moves] : drags) {
+    for (const auto& [buttons, moves] : drags) {
         const QPoint before = w.pos();
-        QTest::mousePress(strip, button, {}, QPoint(100, 5));
+        for (const Qt::MouseButton button : buttons) {
+            QTest::mousePress(strip, button, {}, QPoint(100, 5));
+        }
         QTest::mouseMove(strip, QPoint(130, 15));
-        QTest::mouseRelease(strip, button, {}, QPoint(130, 15));
-        EXPECT_EQ(w.pos() != before, moves) << button;
+        for (const Qt::MouseButton button : buttons) {
+            QTest::mouseRelease(strip, button, {}, QPoint(130, 15));
+        }
+        EXPECT_EQ(w.pos() != before, moves)
+            << buttons.size() << " buttons, the first " << buttons[0];
     }
 }
 
