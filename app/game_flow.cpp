@@ -1,11 +1,10 @@
 #include "app/game_flow.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "app/play_loop.h"
 #include "app/settings.h"
+#include "app/upper_case.h"
 #include "engine/actors.h"
 #include "engine/board.h"
 #include "engine/checked.h"
@@ -23,9 +22,7 @@ constexpr int kLongReadyTicks = 9;
 constexpr int kShortReadyTicks = 6;
 
 std::string RecordHolderCaption(Game& g) {
-    std::string name = ReadIni(g, "Get", "playerRecord", SettingsFile(g));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
+    const std::string name = UpperCase(ReadIni(g, "Get", "playerRecord", SettingsFile(g)));
     return name.empty() ? "RECORD" : name;
 }
 

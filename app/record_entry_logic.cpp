@@ -1,9 +1,7 @@
 #include "app/record_entry_logic.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/settings.h"
+#include "app/upper_case.h"
 
 namespace mazeling {
 
@@ -15,12 +13,6 @@ std::string TrimSpaces(const std::string& text) {
         return "";
     }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace

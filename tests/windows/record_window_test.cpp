@@ -50,6 +50,14 @@ protected:
     QWidget gameWindow;
 };
 
+// Types each character as a key press carrying its text, as a keyboard layout with accented
+// letters sends them.
+void Type(QWidget* box, const QString& text) {
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
 struct Typing {
     const char* typed;
     Qt::Key closer;
@@ -59,16 +67,20 @@ struct Typing {
 
 TEST_F(RecordWindowTest, StoresAndShowsWhatWasTyped) {
     const Typing cases[] = {
-        {"ab", Qt::Key_Return, "ab", "AB"},           {" ab ", Qt::Key_Return, "ab", "AB"},
-        {"abcdefg", Qt::Key_Enter, "abcde", "ABCDE"}, {"ab", Qt::Key_Escape, "ab", "AB"},
-        {"", Qt::Key_Return, std::nullopt, ""},       {"   ", Qt::Key_Return, "", ""},
+        {"ab", Qt::Key_Return, "ab", "AB"},
+        {" ab ", Qt::Key_Return, "ab", "AB"},
+        {"abcdefg", Qt::Key_Enter, "abcde", "ABCDE"},
+        {"ab", Qt::Key_Escape, "ab", "AB"},
+        {"", Qt::Key_Return, std::nullopt, ""},
+        {"   ", Qt::Key_Return, "", ""},
+        {"jo\u00e3o", Qt::Key_Return, "jo\u00e3o", "JO\u00c3O"},
     };
     for (const Typing& c : cases) {
         SCOPED_TRACE(c.typed);
         t.profile.values.clear();
         FrmEntraRecord window(g, &gameWindow);
         window.show();
-        QTest::keyClicks(window.nameBox(), c.typed);
+        Type(window.nameBox(), c.typed);
         QTest::keyClick(window.nameBox(), c.closer);
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(Stored("playerRecord"), c.storedName);
