@@ -9,6 +9,7 @@
 #include "app/windows/frm_bolmo.h"
 #include "app/windows/frm_entra_record.h"
 #include "app/windows/frm_splash.h"
+#include "app/windows/game_application.h"
 #include "platform/clock.h"
 #include "platform/ini_profile.h"
 #include "platform/keys.h"
@@ -21,7 +22,7 @@
 
 int main(int argc, char** argv) {
     using namespace mazeling;
-    QApplication app(argc, argv);
+    GameApplication app(argc, argv);
     QApplication::setApplicationName("Mazeling");
     QApplication::setApplicationVersion("1.3.0");
     RegisterLabelFonts();

@@ -1,0 +1,31 @@
+#include "app/windows/game_application.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace mazeling {
+
+namespace {
+
+[[noreturn]] void EndWithMessage(const char* message) {
+    std::fprintf(stderr, "Mazeling: %s\n", message);
+    QMessageBox::critical(nullptr, "Mazeling", QString::fromUtf8(message));
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GameApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        EndWithMessage(error.what());
+    }
+}
+
+}  // namespace mazeling
