@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/sound_file.h"
@@ -80,7 +82,26 @@ struct SdlSoundPlayer::Device {
     int bufferFrames;
 };
 
-SdlSoundPlayer::SdlSoundPlayer(Clock& clock) : clock_(clock) {
+// The samples of every sound read so far, by the path asked for. A file that could not be read
+// is looked for again at its next play.
+struct SdlSoundPlayer::DecodedSounds {
+    std::map<std::string, Samples, std::less<>> byPath;
+
+    const Samples& Find(const std::string& path) {
+        if (const auto known = byPath.find(path); known != byPath.end()) {
+            return known->second;
+        }
+        const std::string file = FindSoundFile(path);
+        std::optional<Samples> samples = file.empty() ? std::nullopt : Decode(file);
+        if (!samples) {
+            return DefaultSound();
+        }
+        return byPath.emplace(path, std::move(*samples)).first->second;
+    }
+};
+
+SdlSoundPlayer::SdlSoundPlayer(Clock& clock)
+    : clock_(clock), decoded_(std::make_unique<DecodedSounds>()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
@@ -113,9 +134,7 @@ bool SdlSoundPlayer::HasDevice() const {
 }
 
 void SdlSoundPlayer::PlaySoundFile(const std::string& path, int32_t flags) {
-    const std::string file = FindSoundFile(path);
-    const std::optional<Samples> decoded = file.empty() ? std::nullopt : Decode(file);
-    const Samples& samples = decoded ? *decoded : DefaultSound();
+    const Samples& samples = decoded_->Find(path);
     if (device_) {
         // Dropping what is still queued is what cuts off the sound before.
         SDL_ClearQueuedAudio(device_->id);

@@ -25,9 +25,12 @@ public:
 
 private:
     struct Device;
+    struct DecodedSounds;
     SystemClock ownClock_;
     Clock& clock_;
     std::unique_ptr<Device> device_;
+    // Sounds are decoded once: a dot's sound plays many times a second.
+    std::unique_ptr<DecodedSounds> decoded_;
 };
 
 }  // namespace mazeling
