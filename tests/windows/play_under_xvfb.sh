@@ -46,30 +46,45 @@ export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/system_leaks.su
 "$app_dir/Mazeling" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-wait_for_window() {
-    for _ in $(seq 100); do
-        if xdotool search --name '^Mazeling$' >/dev/null 2>&1; then return 0; fi
-        kill -0 "$app_pid" 2>/dev/null || { echo "the program ended early"; cat "$work/app.log"; exit 1; }
-        sleep 0.1
-    done
-    echo "no game window"; exit 1
+alive() {
+    kill -0 "$app_pid" 2>/dev/null || { echo "the program ended $1"; cat "$work/app.log"; exit 1; }
 }
-wait_for_window
-sleep 1.5  # the splash hands over after its wait
-window=$(xdotool search --onlyvisible --name '^Mazeling$' | tail -1)
+
+# Polls rather than sleeps, so a slow machine (or a sanitizer build) only takes longer.
+game_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Mazeling$' 2>/dev/null); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 460x604'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+window=""
+for _ in $(seq 300); do
+    alive "before its game window showed"
+    window=$(game_window) && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "no game window"; exit 1; }
 
 press() {
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key --window "$window" "$1"
 }
 press Return
-sleep 8  # the READY sequence, then frames of play
-kill -0 "$app_pid" 2>/dev/null || { echo "the program ended during play"; cat "$work/app.log"; exit 1; }
+# The READY sequence, then the frames of play that measure the pace and store it.
+for _ in $(seq 600); do
+    alive "during play"
+    grep -qs '^wveloci=' "$settings" && break
+    sleep 0.1
+done
 press Escape
 sleep 0.5
 press Escape
 
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
