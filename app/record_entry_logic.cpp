@@ -2,20 +2,9 @@
 
 #include "app/settings.h"
 #include "app/upper_case.h"
+#include "platform/text_names.h"
 
 namespace mazeling {
-
-namespace {
-
-std::string TrimSpaces(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 RecordEntryCaptions RecordEntryCaptionsFor(const Game& g) {
     if (g.Language == "ingles") {
@@ -25,7 +14,7 @@ RecordEntryCaptions RecordEntryCaptionsFor(const Game& g) {
 }
 
 void FrmEntraRecord_Unload(Game& g, const std::string& typedName) {
-    const std::string name = TrimSpaces(typedName);
+    const std::string name(TrimChars(typedName, " "));
     if (!typedName.empty()) {
         const std::string file = SettingsFile(g);
         g.sys.profile.WritePrivateProfileString("Get", "record", std::to_string(g.HiScore), file);
