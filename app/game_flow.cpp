@@ -17,7 +17,6 @@ namespace mazeling {
 
 namespace {
 
-constexpr Pixel kYellow = Rgb(255, 255, 0);
 constexpr int kLongReadyTicks = 9;
 constexpr int kShortReadyTicks = 6;
 

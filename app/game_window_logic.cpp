@@ -13,7 +13,6 @@ namespace mazeling {
 
 namespace {
 
-constexpr Pixel kYellow = Rgb(255, 255, 0);
 constexpr int kMazeLayouts = 20;
 
 void ApplyEnglishCaptions(GameWindowControls& form) {

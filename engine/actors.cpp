@@ -1,7 +1,6 @@
 #include "engine/actors.h"
 
-#include <cmath>
-
+#include "engine/ghosts.h"
 #include "engine/sprites.h"
 #include "engine/tile_sheet.h"
 
@@ -55,7 +54,7 @@ void ResetFirstGhost(Game& g) {
     Ghost& ghost = g.Ghosts[1];
     ghost.X = 224;
     ghost.Y = 184;
-    ghost.Dir = int16_t(std::nearbyint(g.sys.random.Next() + 2));
+    ghost.Dir = DrawSideDirection(g);
     ghost.SubStep = 8;
     ghost.Speed = g.BaseSpeed;
     ClearGhostFlags(ghost);

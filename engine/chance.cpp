@@ -13,4 +13,8 @@ Flag Chance(Game& g, int16_t percent) {
     return n <= percent;
 }
 
+int16_t DrawSideDirection(Game& g) {
+    return int16_t(std::nearbyint(g.sys.random.Next() + 2));
+}
+
 }  // namespace mazeling

@@ -6,6 +6,7 @@
 #include "engine/checked.h"
 #include "engine/score.h"
 #include "engine/sounds.h"
+#include "engine/sprites.h"
 #include "engine/tile_sheet.h"
 
 namespace mazeling {
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kTouchDistance = 16;
 constexpr int16_t kPopUpSteps = 80;
-constexpr int kBonusX = 232;
-constexpr int kBonusY = 280;
 
 bool Touch(int heroX, int heroY, const Ghost& ghost) {
     return std::abs(heroX - ghost.X) < kTouchDistance && std::abs(heroY - ghost.Y) < kTouchDistance;
@@ -100,8 +99,8 @@ void CheckCollisions(Game& g) {
         }
     }
     const PlayerState& s = g.State;
-    if (s.BonusShown && !s.BonusGone && std::abs(heroX - kBonusX) < kTouchDistance &&
-        heroY == kBonusY) {
+    if (s.BonusShown && !s.BonusGone && std::abs(heroX - kBonusCentreX) < kTouchDistance &&
+        heroY == kBonusCentreY) {
         EatBonus(g, heroX, heroY);
     }
 }

@@ -7,8 +7,6 @@ namespace mazeling {
 
 namespace {
 
-constexpr Pixel kYellow = Rgb(255, 255, 0);
-
 void Place(Control& control, int left, int top, int width, int height, bool visible) {
     control.Left = left;
     control.Top = top;

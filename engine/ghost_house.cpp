@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/ghost_step.h"
 #include "engine/ghosts.h"
 
@@ -80,8 +78,7 @@ void CountPass(Ghost& ghost, int16_t i) {
 
 void Leave(Game& g, Ghost& ghost) {
     ghost.SubStep = 8;
-    // Left for a draw up to one half: 2.5 rounds to 2.
-    ghost.Dir = int16_t(std::nearbyint(g.sys.random.Next() + 2));
+    ghost.Dir = DrawSideDirection(g);
     ghost.Outside = true;
 }
 

@@ -8,6 +8,9 @@ namespace mazeling {
 
 // Save-under slots of pctBack: 0 the hero, 1 to 4 the ghosts, 5 the bonus item.
 constexpr int kBonusSlot = 5;
+// The bonus item's sprite centre: board cell (14, 17), where it is shown and eaten.
+constexpr int16_t kBonusCentreX = 232;
+constexpr int16_t kBonusCentreY = 280;
 
 // Saves the background at (x, y) of the play area into the slot, then draws the masked cell at
 // (srcX, srcY) of the tile sheet there.

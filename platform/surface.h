@@ -24,6 +24,7 @@ constexpr int BlueOf(Pixel p) {
 
 constexpr Pixel kBlack = Rgb(0, 0, 0);
 constexpr Pixel kWhite = Rgb(255, 255, 255);
+constexpr Pixel kYellow = Rgb(255, 255, 0);
 
 // The persistent image of a picture box: 32-bit pixels, row by row from the top-left corner.
 struct Surface {

@@ -11,8 +11,6 @@ namespace {
 
 using testing::HeadlessDriver;
 
-constexpr Pixel kYellow = Rgb(255, 255, 0);
-
 int Ticks(const HeadlessDriver& d) {
     int ticks = 0;
     for (const std::string& name : d.test.sound.Names()) {
