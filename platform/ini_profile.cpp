@@ -149,14 +149,41 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-bool ReplaceFile(const std::string& file, std::string_view text) {
-    struct stat old {};
-    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    std::string temp = file + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+// A file is ours to write when the effective ids may write it and someone may: a file made
+// read-only keeps its record even for root, whom the permission check alone would let through.
+bool MayWrite(const std::string& file, const struct stat& old) {
+    return (old.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Writes the text over the file itself: what the user may write is written even where no
+// replacement can take the file's place unchanged, at the price of atomicity.
+bool RewriteInPlace(const std::string& file, std::string_view text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
+    const bool written =
+        WriteAll(fd, text) && ::ftruncate(fd, off_t(text.size())) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
+// The text goes to a temporary file beside the old one, takes its owner, group and mode and is
+// renamed over it; a missing file is created with mode 0644. An existing file whose replacement
+// cannot be made in its folder, or cannot take its owner, is rewritten in place.
+bool ReplaceFile(const std::string& file, std::string_view text,
+                 const std::optional<struct stat>& old) {
+    std::string temp = file + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return old && RewriteInPlace(file, text);
+    }
+    // The owner goes first: a change of owner clears the set-id bits that the mode restores.
+    if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return RewriteInPlace(file, text);
+    }
+    const mode_t mode = old ? (old->st_mode & 07777) : 0644;
     const bool written = WriteAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
@@ -233,12 +260,19 @@ uint32_t IniProfile::GetPrivateProfileString(const std::string& section, const s
 
 bool IniProfile::WritePrivateProfileString(const std::string& section, const std::string& key,
                                            const std::string& value, const std::string& file) {
+    std::optional<struct stat> old;
+    if (struct stat found{}; ::stat(file.c_str(), &found) == 0) {
+        old = found;
+    }
+    if (old && !MayWrite(file, *old)) {
+        return false;  // a file the user may not write keeps what it holds, mode and owner too
+    }
     const std::optional<std::string> text = ReadWholeFile(file);
     if (!text) {
         return false;  // an unreadable file is left alone rather than replaced
     }
     const std::optional<std::string> updated = SetIniValue(*text, section, key, value);
-    return updated && ReplaceFile(file, *updated);
+    return updated && ReplaceFile(file, *updated, old);
 }
 
 }  // namespace mazeling

@@ -27,8 +27,10 @@ public:
     uint32_t GetPrivateProfileString(const std::string& section, const std::string& key,
                                      const std::string& defaultValue, char* buffer, uint32_t size,
                                      const std::string& file) override;
-    // Replaces the file atomically: the new text goes to a temporary file beside it, which is
-    // then renamed over it, so a crash leaves either the old file or the new one.
+    // Replaces the file atomically, keeping its mode, owner and group, so a crash leaves either
+    // the old file or the new one; where no replacement can keep them, the file is rewritten in
+    // place. A file that the user may not write, or that nobody may (a read-only file, even for
+    // root), is left unchanged and the write fails.
     bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                    const std::string& value, const std::string& file) override;
 };

@@ -1,7 +1,10 @@
 #include "platform/ini_profile.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +32,7 @@ class IniFind : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(IniFind, ReadsAsThePlatformDoes) {
     const FindCase& c = GetParam();
-    EXPECT_EQ(FindIniValue(c.text, c.section, c.key), c.value) << c.what;
+    EXPECT_EQ(FindIniValue(c.text, c.section, c.key), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +74,7 @@ class IniSet : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(IniSet, ChangesOnlyWhatItMust) {
     const SetCase& c = GetParam();
-    EXPECT_EQ(SetIniValue(c.text, c.section, c.key, c.value), c.result) << c.what;
+    EXPECT_EQ(SetIniValue(c.text, c.section, c.key, c.value), c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,6 +110,12 @@ protected:
     TempFolder folder;
     IniProfile profile;
     std::string file = folder.File("Mazeling.ini");
+
+    static struct stat StatOf(const std::string& path) {
+        struct stat found {};
+        EXPECT_EQ(::stat(path.c_str(), &found), 0) << path;
+        return found;
+    }
 
     std::string Read(const std::string& section, const std::string& key, uint32_t size = 255) {
         std::string buffer(size + 1, '#');
@@ -167,6 +176,106 @@ TEST_F(IniProfileFile, AFailedWriteChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_EQ(Read("Get", "record"), "");
 }
+
+TEST_F(IniProfileFile, AReadOnlyFileKeepsItsRecordEvenForRoot) {
+    WriteFileText(file, "[Get]\nrecord=10000\n");
+    ::chmod(file.c_str(), 0444);
+    EXPECT_FALSE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    EXPECT_FALSE(profile.WritePrivateProfileString("Cfg", "wveloci", "0.007", file));
+    EXPECT_EQ(FileText(file), "[Get]\nrecord=10000\n");
+    EXPECT_EQ(StatOf(file).st_mode & 07777, 0444u);
+}
+
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+// Files of other users, which only root can give them or act as them.
+class IniProfileOfRoot : public IniProfileFile {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root";
+        }
+    }
+};
+
+TEST_F(IniProfileOfRoot, AReplacementKeepsTheOwnerGroupAndMode) {
+    WriteFileText(file, "[Get]\nrecord=10000\n");
+    ASSERT_EQ(::chown(file.c_str(), kOtherUser, kOtherGroup), 0);
+    ::chmod(file.c_str(), 0660);
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    EXPECT_EQ(FileText(file), "[Get]\nrecord=25000\n");
+    const struct stat after = StatOf(file);
+    EXPECT_EQ(after.st_uid, kOtherUser);
+    EXPECT_EQ(after.st_gid, kOtherGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+}
+
+// How a write made by an unprivileged user ended.
+enum class WriteAsUser { kWritten, kRefused, kNotThatUser };
+
+// Writes in a child process that has given up root for kOtherUser, with no supplementary
+// groups, so only the file's and the folder's permissions for others decide.
+WriteAsUser WriteAsOtherUser(const std::string& file) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 ||
+            ::setuid(kOtherUser) != 0) {
+            ::_exit(int(WriteAsUser::kNotThatUser));
+        }
+        IniProfile profile;
+        const bool written = profile.WritePrivateProfileString("Get", "record", "25000", file);
+        ::_exit(int(written ? WriteAsUser::kWritten : WriteAsUser::kRefused));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return WriteAsUser::kNotThatUser;
+    }
+    return WriteAsUser(WEXITSTATUS(status));
+}
+
+struct OtherUserCase {
+    const char* what;
+    mode_t fileMode;
+    mode_t folderMode;
+    bool written;
+
+    friend void PrintTo(const OtherUserCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class IniProfileAsOtherUser : public IniProfileOfRoot,
+                              public ::testing::WithParamInterface<OtherUserCase> {};
+
+TEST_P(IniProfileAsOtherUser, WritesOnlyWhatTheyMayAndRootKeepsTheFile) {
+    const OtherUserCase& c = GetParam();
+    ::chmod(folder.Path().c_str(), 0755);
+    const std::string settings = folder.File("bin");
+    std::filesystem::create_directory(settings);
+    ::chmod(settings.c_str(), c.folderMode);
+    const std::string ini = settings + "/Mazeling.ini";
+    WriteFileText(ini, "[Get]\nrecord=10000\n");
+    ::chmod(ini.c_str(), c.fileMode);
+    const struct stat before = StatOf(ini);
+
+    const WriteAsUser result = WriteAsOtherUser(ini);
+    ASSERT_NE(result, WriteAsUser::kNotThatUser);
+    EXPECT_EQ(result == WriteAsUser::kWritten, c.written);
+    EXPECT_EQ(FileText(ini), c.written ? "[Get]\nrecord=25000\n" : "[Get]\nrecord=10000\n");
+    // Root's file stays root's, where it was, and is written in place when at all.
+    const struct stat after = StatOf(ini);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_gid, 0u);
+    EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settings), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniProfileAsOtherUser,
+    ::testing::Values(
+        OtherUserCase{"a file only root may write", 0644, 0777, false},
+        OtherUserCase{"a writable file in a folder only root may write", 0666, 0755, true},
+        OtherUserCase{"a writable file in a folder anyone may write", 0666, 0777, true}));
 
 }  // namespace
 }  // namespace mazeling
