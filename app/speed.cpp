@@ -63,32 +63,40 @@ double TimeOfDay(Game& g) {
     return g.sys.clock.SecondsSinceMidnight();
 }
 
+// Seconds from one time of day to a later one; the clock restarts at midnight.
+double Elapsed(double from, double to) {
+    const double span = to - from;
+    return span < 0 ? span + kSecondsPerDay : span;
+}
+
 // Adds the step just ended to the played time. The step that follows an interruption spans the
-// pause, the menu or the change of life, so it is left out, and the end of the run scales the
-// mean of the counted steps to the run's length instead.
+// pause, the menu or the change of life, so it is left out.
 void TimeStep(Game& g, double now) {
     if (g.CalibrationInterrupted) {
         g.CalibrationInterrupted = false;
+        g.CalibrationLeftOut = true;
     } else {
-        double span = now - g.CalibrationLast;
-        if (span < 0) {
-            span += kSecondsPerDay;  // the clock passed midnight during the step
-        }
-        g.CalibrationPlayed += span;
+        g.CalibrationPlayed += Elapsed(g.CalibrationLast, now);
         ++g.CalibrationSteps;
     }
     g.CalibrationLast = now;
 }
 
-// The time an uninterrupted run would have measured: the steps from the first move to HeroX
-// 264, less the untimed first one; 39 at BaseSpeed 1, 19 at BaseSpeed 2.
-double RunSpan(const Game& g) {
+// The played time of the run, ending now. Uninterrupted, it is the clock's span since timing
+// began, taken whole so that no rounding of a mean creeps into the result. With steps left out,
+// the mean of the counted steps is scaled to the time an uninterrupted run would have measured:
+// the steps from the first move to HeroX 264, less the untimed first one; 39 at BaseSpeed 1, 19
+// at BaseSpeed 2.
+double RunSpan(const Game& g, double now) {
+    if (!g.CalibrationLeftOut) {
+        return Elapsed(g.CalibrationStart, now);
+    }
     const int runSteps = (kEndX - kStartX) / g.BaseSpeed - 1;
     return g.CalibrationPlayed / g.CalibrationSteps * runSteps;
 }
 
-void EndCalibration(Game& g) {
-    g.BaseFrameTime = 0.5 / RunSpan(g) * g.BaseFrameTime * 0.55;
+void EndCalibration(Game& g, double now) {
+    g.BaseFrameTime = 0.5 / RunSpan(g, now) * g.BaseFrameTime * 0.55;
     if (g.SpeedSetting >= 1 && g.SpeedSetting <= 15) {
         g.FrameTime = CalibrationFrameTime(g.BaseFrameTime, g.SpeedSetting);
     }
@@ -152,10 +160,11 @@ void CalibrationStep(Game& g) {
         }
         return;
     }
-    TimeStep(g, TimeOfDay(g));
+    const double now = TimeOfDay(g);
+    TimeStep(g, now);
     // A run that has no played time yet (a clock that has not moved) has measured nothing.
     if (heroX >= kEndX && heroY == kStartY && g.CalibrationPlayed > 0) {
-        EndCalibration(g);
+        EndCalibration(g, now);
     }
 }
 

@@ -80,6 +80,7 @@ struct Game {
     double CalibrationPlayed = 0;  // seconds summed over the counted steps
     int32_t CalibrationSteps = 0;  // steps counted into CalibrationPlayed
     Flag CalibrationInterrupted;   // play stopped since the last timed step
+    Flag CalibrationLeftOut;       // a step of the run was left out
 
     // Game flow.
     Flag Playing;

@@ -190,6 +190,13 @@ TEST_F(Calibration, ThirtyNineStepsOfFiveMillisecondsGiveAbout0_00705) {
               "[Cfg]\nwveloci=" + NumberText(g.BaseFrameTime, '.') + "\nwin-ver=5.01\n");
 }
 
+TEST_F(Calibration, AnUninterruptedRunGivesTheRulesValueBitForBit) {
+    Run(100, 0.005, 263);
+    Step(264, 100.1953125);  // a span the clock holds exactly
+    ASSERT_TRUE(g.SpeedCalibrated);
+    EXPECT_EQ(g.BaseFrameTime, 0.5 / 0.1953125 * 0.005 * 0.55);
+}
+
 TEST_F(Calibration, EndsOnlyOnTheStartRow) {
     Run(100, 0.005, 263);
     g.State.HeroY = 360;
