@@ -50,6 +50,23 @@ void CatchHero(HeadlessDriver& d) {
     d.g.State.HeroDied = true;
 }
 
+// The 32 × 32 block of a surface at (x, y).
+Surface BlockOf(const Surface& from, int x, int y) {
+    Surface block(32, 32);
+    BitBlt(block, 0, 0, 32, 32, from, x, y, RasterOp::SRCCOPY);
+    return block;
+}
+
+// The block of the play area or of the clean level picture where the bonus item shows.
+Surface UnderTheItem(const PictureBox& picture) {
+    return BlockOf(picture.Image, 216, 264);
+}
+
+// Save-under slot 5, the bonus item's.
+Surface ItemSlot(const Game& g) {
+    return BlockOf(g.frmBolmo.pctBack.Image, 0, 160);
+}
+
 TEST(NewGame, SetsUpTheFirstLevelAndTheLongReady) {
     HeadlessDriver d;
     d.test.profile.values[d.SettingsFile() + "|Get|playerRecord"] = "ab";
@@ -276,14 +293,68 @@ TEST(TwoPlayers, ThePlayerInTurnSeesTheirOwnLevelAndBonusItem) {
     ASSERT_EQ(d.g.CurPlayer, 0);
     EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 3A");
     // The item is back on its cell over the clean picture saved in slot 5.
-    Surface item(32, 32);
-    BitBlt(item, 0, 0, 32, 32, d.g.frmBolmo.pctScreen.Image, 216, 264, RasterOp::SRCCOPY);
-    Surface clean(32, 32);
-    BitBlt(clean, 0, 0, 32, 32, d.g.frmBolmo.pctpicture.Image, 216, 264, RasterOp::SRCCOPY);
-    Surface saved(32, 32);
-    BitBlt(saved, 0, 0, 32, 32, d.g.frmBolmo.pctBack.Image, 0, 160, RasterOp::SRCCOPY);
-    EXPECT_NE(item, clean);
-    EXPECT_EQ(saved, clean);
+    const Surface clean = UnderTheItem(d.g.frmBolmo.pctpicture);
+    EXPECT_NE(UnderTheItem(d.g.frmBolmo.pctScreen), clean);
+    EXPECT_EQ(ItemSlot(d.g), clean);
+}
+
+TEST(TwoPlayers, TheEndOfAnEatenItemRestoresTheBoardOfThePlayerInTurn) {
+    struct Case {
+        const char* what;
+        int16_t levelOne;
+        int16_t levelTwo;
+        bool oneAteTheDotUnderTheItem;
+    };
+    const Case cases[] = {
+        {"a dot that player 1 has eaten", 8, 8, true},
+        {"the walls of another maze", 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        HeadlessDriver d;
+        LbInit_Click(d.g, 2);
+        const int32_t itemEnd = int32_t(5000 / d.g.BaseSpeed);
+        // Player 1 has eaten the item of their level and is caught in the frame before its end.
+        TicksUntilPlay(d, [&] {
+            d.g.State.Level = c.levelOne;
+            BuildMaze(d.g);
+            if (c.oneAteTheDotUnderTheItem) {
+                ASSERT_EQ(d.g.Maze(14, 17).Content, kDot);
+                d.g.Maze.Cell(14, 17).Content = kFloor;
+                --d.g.State.DotsLeft;
+            }
+            d.g.State.FrameCount = itemEnd - 1;
+            d.g.State.BonusShown = false;
+            d.g.State.BonusGone = true;
+            CatchHero(d);
+        });
+        // Player 2's item is drawn on player 2's board, whose piece under it goes into slot 5.
+        Surface otherBoard;
+        TicksUntilPlay(d, [&] {
+            d.g.State.Level = c.levelTwo;
+            BuildMaze(d.g);
+            d.g.State.FrameCount = int32_t(4000 / d.g.BaseSpeed) - 1;
+            d.onPump = [&] {
+                if (d.g.State.BonusShown) {
+                    otherBoard = ItemSlot(d.g);
+                    CatchHero(d);
+                }
+            };
+        });
+        ASSERT_EQ(d.g.CurPlayer, 0) << c.what;
+        // Player 1's first frame ends the item's time and restores slot 5, before any actor
+        // comes near the item's cell.
+        Surface restored;
+        Surface ownBoard;
+        TicksUntilPlay(d, [&] {
+            restored = UnderTheItem(d.g.frmBolmo.pctScreen);
+            DrawMaze(d.g);  // player 1's board: the clean level picture and what is left on it
+            ownBoard = UnderTheItem(d.g.frmBolmo.pctScreen);
+            d.Key(VK_ESCAPE);
+        });
+        EXPECT_TRUE(d.g.State.BonusGone) << c.what;
+        ASSERT_NE(otherBoard, ownBoard) << c.what;
+        EXPECT_EQ(restored, ownBoard) << c.what;
+    }
 }
 
 TEST(TwoPlayers, ASecondPlayerWhoHasNotPlayedGetsNoItemFromAnEarlierGame) {
@@ -300,9 +371,7 @@ TEST(TwoPlayers, ASecondPlayerWhoHasNotPlayedGetsNoItemFromAnEarlierGame) {
         CatchHero(d);
     });
     ASSERT_EQ(d.g.CurPlayer, 1);
-    Surface saved(32, 32);
-    BitBlt(saved, 0, 0, 32, 32, d.g.frmBolmo.pctBack.Image, 0, 160, RasterOp::SRCCOPY);
-    EXPECT_EQ(saved, marker);
+    EXPECT_EQ(ItemSlot(d.g), marker);
     EXPECT_FALSE(d.g.State.BonusShown);
     EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 1A");
 }
