@@ -56,10 +56,11 @@ game_window() {
 }
 
 # Starts the program without a settings file and waits for its game window, with the pointer
-# resting on the window's backdrop, clear of the menu items, as a player's would.
+# resting on the window's backdrop, clear of the menu items, as a player's would. A script's
+# background job has Ctrl+C ignored; the program starts with it as a terminal gives it.
 start_program() {
     rm -f "$settings"
-    "$app_dir/Mazeling" >"$work/app.log" 2>&1 &
+    env --default-signal=INT "$app_dir/Mazeling" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq 300); do
