@@ -12,7 +12,8 @@ class Screen {
 public:
     virtual ~Screen() = default;
     virtual ScreenSize PrimaryScreenSize() = 0;
-    // Moves the mouse pointer to a screen position; false when it could not.
+    // Moves the mouse pointer to a screen position; false when it could not. The keyboard focus
+    // stays where it was, wherever the pointer lands.
     virtual bool SetCursorPos(int x, int y) = 0;
 };
 

@@ -102,6 +102,9 @@ struct SdlSoundPlayer::DecodedSounds {
 
 SdlSoundPlayer::SdlSoundPlayer(Clock& clock)
     : clock_(clock), decoded_(std::make_unique<DecodedSounds>()) {
+    // The audio subsystem brings up SDL's events, whose SIGINT and SIGTERM handlers would only
+    // queue a quit event that nobody reads; the program handles those signals itself.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
+#include "app/game_window_logic.h"
 #include "app/speed.h"
 #include "app/windows/fonts.h"
 #include "app/windows/frm_bolmo.h"
@@ -16,6 +18,7 @@
 #include "platform/linux_system_info.h"
 #include "platform/qt/qt_picture_loader.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_termination_signals.h"
 #include "platform/random.h"
 #include "platform/registry_file.h"
 #include "platform/sdl_sound.h"
@@ -46,9 +49,15 @@ int main(int argc, char** argv) {
     // The game window has unloaded by now; nothing more is handled or saved.
     game.hooks.EndProgram = [] { std::exit(EXIT_SUCCESS); };
 
+    // Ctrl+C and kill end the program as a close does; before the game window has loaded there
+    // is no speed to store.
+    QtTerminationSignals terminationSignals(
+        [&] { gameWindow ? QuitGame(game) : game.hooks.EndProgram(); });
+
     FrmSplash splash(game, [&] {
-        gameWindow = std::make_unique<frmBolmo>(game, keyboard);
-        gameWindow->Load();
+        auto loading = std::make_unique<frmBolmo>(game, keyboard);
+        loading->Load();
+        gameWindow = std::move(loading);
         gameWindow->show();
     });
     splash.Load();

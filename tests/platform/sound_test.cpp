@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,12 +15,15 @@
 #include "platform/sdl_sound.h"
 #include "platform/sound_file.h"
 #include "tests/support/fakes.h"
+#include "tests/support/signal_actions.h"
 
 namespace mazeling {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CurrentHandler;
 using testing::FakeClock;
+using testing::ScopedSignalAction;
 
 // A fresh folder under the system's temporary folder, removed at the end of the test. The
 // process id keeps builds that run the same test at once apart.
@@ -159,6 +163,19 @@ TEST(SdlSoundPlayer, WithoutADeviceKeepsEachSoundsLength) {
         player.PlaySoundFile(folder / c.file, c.flags);
         EXPECT_EQ(clock.sleptMilliseconds, c.slept) << c.file << " flags " << c.flags;
     }
+}
+
+// The program ends itself on Ctrl+C and kill; SDL's own handlers would only queue a quit event
+// that nobody reads.
+TEST(SdlSoundPlayer, LeavesTheTerminationSignalsToTheProgram) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    ScopedSignalAction interrupt(SIGINT, SIG_DFL);
+    ScopedSignalAction terminate(SIGTERM, SIG_DFL);
+    FakeClock clock;
+    SdlSoundPlayer player(clock);
+    ASSERT_TRUE(player.HasDevice());
+    EXPECT_EQ(CurrentHandler(SIGINT), SIG_DFL);
+    EXPECT_EQ(CurrentHandler(SIGTERM), SIG_DFL);
 }
 
 // What SDL's disk driver wrote: every sample that reached the device, as 16-bit mono.

@@ -1,0 +1,110 @@
+# Runs the real program on a private X display; sourced by the scripts that play it, after they
+# have set app_dir to the program folder. The settings file beside the program is put aside and
+# brought back at the end. Exits 77 (skipped) only when Xvfb is not installed.
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed; skipping"; exit 77; }
+command -v xdotool >/dev/null || { echo "xdotool is missing (./setup.sh installs it)"; exit 1; }
+
+settings=$app_dir/Mazeling.ini
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+window=""
+[[ -e $settings ]] && mv "$settings" "$work/saved.ini"
+
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    if [[ -e $work/saved.ini ]]; then
+        mv "$work/saved.ini" "$settings"
+    else
+        rm -f "$settings"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the descriptor given. With no window
+# manager, the keyboard focus follows the pointer.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+display=$(head -n1 "$work/display")
+[[ -n $display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$display"
+export XDG_CONFIG_HOME=$work/config
+export SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/system_leaks.supp"
+
+alive() {
+    kill -0 "$app_pid" 2>/dev/null || { echo "the program ended $1"; cat "$work/app.log"; exit 1; }
+}
+
+# Polls rather than sleeps, so a slow machine (or a sanitizer build) only takes longer.
+game_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Mazeling$' 2>/dev/null); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 460x604'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Starts the program without a settings file and waits for its game window, with the pointer
+# resting on the window's backdrop, clear of the menu items, as a player's would. A script's
+# background job has Ctrl+C ignored; the program starts with it as a terminal gives it.
+start_program() {
+    rm -f "$settings"
+    env --default-signal=INT "$app_dir/Mazeling" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=""
+    for _ in $(seq 300); do
+        alive "before its game window showed"
+        window=$(game_window) && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "no game window"; exit 1; }
+    xdotool mousemove --sync --window "$window" 230 120
+}
+
+# A key as the player's keyboard sends it: to whatever has the input focus.
+press() {
+    xdotool key "$1"
+}
+
+# Waits until the program has stored a key in the settings file.
+wait_for_setting() {
+    for _ in $(seq 600); do
+        alive "$2"
+        grep -qs "^$1=" "$settings" && return 0
+        sleep 0.1
+    done
+    echo "no $1 in the settings file $2"
+    exit 1
+}
+
+# Waits for the program to end, which it must do with success.
+wait_for_end() {
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        echo "$1"
+        exit 1
+    fi
+    wait "$app_pid" || { echo "the program failed"; cat "$work/app.log"; exit 1; }
+    app_pid=""
+}
+
+# The settings file holds the key given, with the value given or with any.
+require_setting() {
+    grep -qx "$1=${2:-.*}" "$settings" || {
+        echo "no $1=${2:-} in the settings file"; cat "$settings"; exit 1
+    }
+}
