@@ -1,8 +1,22 @@
 #include "app/windows/event_label.h"
 
+#include <QPainter>
+
+#include "app/windows/fonts.h"
+
 namespace mazeling {
 
 EventLabel::EventLabel(QWidget* parent) : QLabel(parent) {}
+
+void EventLabel::paintEvent(QPaintEvent* event) {
+    if (!pixmap().isNull() || !NeedsDrawnBold(font())) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    DrawBoldText(painter, contentsRect(), alignment(), font(), text());
+}
 
 void EventLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;

@@ -7,7 +7,7 @@
 namespace mazeling {
 
 // A label or image that hands its mouse events to the game's handlers. A click is a press and a
-// release over the control.
+// release over the control. A bold caption shows bold at every size.
 class EventLabel : public QLabel {
 public:
     explicit EventLabel(QWidget* parent);
@@ -17,6 +17,7 @@ public:
     std::function<void()> onClick;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 
 namespace mazeling {
@@ -16,6 +18,14 @@ int PixelsForPoints(double points);
 constexpr Qt::Alignment kTextLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kTextRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kTextCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+// Qt's raster engine draws glyphs of 64 pixels and more as outlines, and there it leaves a face
+// without a bold of its own at regular weight; such a caption has to be emboldened by hand.
+bool NeedsDrawnBold(const QFont& font);
+// Draws one line of text in the box as the font engine draws a synthetic bold: the outline grows
+// by a 24th of the font's size.
+void DrawBoldText(QPainter& painter, const QRect& box, Qt::Alignment alignment, const QFont& font,
+                  const QString& text);
 
 // A label font at a point size, Tahoma unless another family is named; DejaVu Sans when the
 // clone is not installed.

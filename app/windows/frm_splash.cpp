@@ -12,15 +12,30 @@
 
 namespace mazeling {
 
+namespace {
+
+// A single fixed border: one line around the 400 x 200 client area, which holds the picture.
+constexpr int kBorder = 1;
+constexpr QSize kClientSize(400, 200);
+
+}  // namespace
+
 FrmSplash::FrmSplash(Game& g, std::function<void()> handOver)
-    : g_(g), handOver_(std::move(handOver)), picture_(WindowPicture("splash.png")) {
+    : g_(g), handOver_(std::move(handOver)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle("Mazeling");
-    setFixedSize(400, 200);
+    setFixedSize(kClientSize.grownBy(QMargins(kBorder, kBorder, kBorder, kBorder)));
+    // The border is part of the window that is centred.
     form_.Width = width();
     form_.Height = height();
     form_.OnChange = [this] { move(form_.Left, form_.Top); };
-    version_ = new QLabel(this);
+    auto* client = new QLabel(this);
+    client->setGeometry(QRect(QPoint(kBorder, kBorder), kClientSize));
+    client->setStyleSheet("background: black;");
+    client->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    client->setPixmap(QPixmap::fromImage(WindowPicture("splash.png")));
+    version_ = new QLabel(client);
+    version_->setObjectName("Label2");
     version_->setGeometry(314, 125, 41, 17);
     version_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     version_->setFont(LabelFont(9.75, false, "MS Sans Serif"));
@@ -36,8 +51,7 @@ void FrmSplash::Load() {
 // waiting for it makes sure the splash is on the screen before the program blocks.
 void FrmSplash::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(0, 0, picture_);
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
     if (!activated_) {
         activated_ = true;
         QTimer::singleShot(0, this, [this] { Activate(); });

@@ -29,7 +29,6 @@ private:
     Game& g_;
     Control form_;
     std::function<void()> handOver_;
-    QImage picture_;
     QLabel* version_;
     bool activated_ = false;
 };
