@@ -82,7 +82,9 @@ for _ in $(seq 600); do
 done
 press Escape
 sleep 0.5
-press Escape
+# The program may close its window on the key press, before the key's release reaches it; the
+# check below tells whether it ended.
+press Escape || true
 
 for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
