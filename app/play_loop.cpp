@@ -92,7 +92,8 @@ void ShowBonus(Game& g) {
 }  // namespace
 
 void DrawBonusItem(Game& g) {
-    // The cell's formula runs on past level 8, down the sheet as LoadTileSheet extends it.
+    // The cell's formula runs on past level 8, and past level 12 below the sheet, where the item
+    // bands repeat (tiles::RowShownAt).
     const int level = g.State.Level;
     DrawSprite(g, kBonusX, kBonusY, int16_t(tiles::BonusX(level)), int16_t(tiles::BonusY(level)),
                kBonusSlot);

@@ -38,6 +38,21 @@ constexpr int BonusY(int level) {
     return 256 + 32 * ((level - 1) / 4);
 }
 
+// The row of the sheet that a read at row y shows. The bonus-item cells of the levels past 12
+// lie below the sheet, where the item bands repeat: row 352 + r shows row 256 + r mod 96, so
+// levels 13 to 24 show the items of levels 1 to 12, and so on. Item cells start on a band's
+// edge, so no cell straddles a repeat. A picture of another height than the layout's is read as
+// it is, and a row above the sheet (a 16-bit source y wrapped negative, past level 4064) stays
+// outside it, so nothing is drawn.
+constexpr int RowShownAt(int y, int sheetHeight) {
+    constexpr int kItemsTop = BonusY(1);
+    constexpr int kItemRows = kSheetHeight - kItemsTop;
+    if (sheetHeight != kSheetHeight || y < kSheetHeight) {
+        return y;
+    }
+    return kItemsTop + (y - kSheetHeight) % kItemRows;
+}
+
 constexpr int kDotX = 0;
 constexpr int kDotY = 320;
 constexpr int kDotMaskX = 0;

@@ -47,7 +47,8 @@ struct Surface {
 enum class RasterOp { SRCCOPY, SRCAND, SRCPAINT };
 
 // Copies a w x h block from (sx, sy) of src to (x, y) of dest. Only pixels that lie inside
-// both surfaces take part; the rest of dest is left as it was.
+// both surfaces take part; the rest of dest is left as it was. dest and src are two different
+// surfaces: the game never copies within one picture, and the copy loops rely on it.
 void BitBlt(Surface& dest, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             RasterOp op);
 

@@ -75,35 +75,56 @@ TEST(TileSheet, EveryImageIsBlackOutsideItsMask) {
     }
 }
 
-TEST(TileSheet, LevelsPastTheSheetRepeatTheItemsOfLevelsOneToTwelve) {
+TEST(TileSheet, LoadingTakesThePictureAsItIs) {
     TestGame t;
+    const Surface file = t.pictures.LoadPicture(t.game.AppPath + "/bolmopics.bmp");
     LoadTileSheet(t.game);
-    const Surface first = t.game.frmBolmo.pctTiles.Image;
+    EXPECT_EQ(t.game.frmBolmo.pctTiles.Image, file);
     t.game.frmBolmo.pctTiles.Image.Fill(kWhite);
     LoadTileSheet(t.game);  // a new game loads the sheet again over the last one
-    EXPECT_EQ(t.game.frmBolmo.pctTiles.Image, first);
-    const Surface& tiles = t.game.frmBolmo.pctTiles.Image;
-    const Surface file = t.pictures.LoadPicture(t.game.AppPath + "/bolmopics.bmp");
-    Surface top(file.width, file.height);
-    BitBlt(top, 0, 0, top.width, top.height, tiles, 0, 0, RasterOp::SRCCOPY);
-    EXPECT_EQ(top, file);
+    EXPECT_EQ(t.game.frmBolmo.pctTiles.Image, file);
+}
 
+// A background that neither the mask nor the image leaves alone, so a misread of either shows.
+constexpr Pixel kBackground = Rgb(40, 90, 160);
+
+// The 32 x 32 block that the bonus item of a level leaves on a plain play area, drawn from the
+// cell the play loop names for that level.
+Surface DrawnItem(TestGame& t, int level) {
+    Surface& screen = t.game.frmBolmo.pctScreen.Image;
+    screen.Fill(kBackground);
+    DrawSprite(t.game, 216, 264, int16_t(tiles::BonusX(level)), int16_t(tiles::BonusY(level)),
+               kBonusSlot);
+    Surface block(32, 32);
+    BitBlt(block, 0, 0, 32, 32, screen, 216, 264, RasterOp::SRCCOPY);
+    return block;
+}
+
+TEST(TileSheet, LevelsPastTheSheetDrawTheItemsOfLevelsOneToTwelve) {
+    TestGame t;
+    LoadTileSheet(t.game);
     struct Case {
         int level, shows;
     };
     const Case cases[] = {{13, 1},  {16, 4}, {20, 8},  {21, 9},
                           {24, 12}, {25, 1}, {100, 4}, {4064, 8}};
     for (const Case& c : cases) {
-        Surface cell(64, 32);
-        Surface expected(64, 32);
-        for (const int offset : {0, tiles::kMaskOffsetX}) {
-            BitBlt(cell, offset / 4, 0, 32, 32, tiles, tiles::BonusX(c.level) + offset,
-                   tiles::BonusY(c.level), RasterOp::SRCCOPY);
-            BitBlt(expected, offset / 4, 0, 32, 32, tiles, tiles::BonusX(c.shows) + offset,
-                   tiles::BonusY(c.shows), RasterOp::SRCCOPY);
-        }
-        EXPECT_EQ(cell, expected) << "level " << c.level;
+        EXPECT_EQ(DrawnItem(t, c.level), DrawnItem(t, c.shows)) << "level " << c.level;
     }
+    // Level 4065's cell row no longer fits a 16-bit source y: it wraps above the sheet.
+    EXPECT_EQ(DrawnItem(t, 4065), Surface(32, 32, kBackground));
+}
+
+TEST(TileSheet, APictureOfAnotherHeightIsReadAsItIs) {
+    TestGame t;
+    constexpr Pixel kOwnItem = Rgb(200, 30, 60);
+    Surface picture(tiles::kSheetWidth, tiles::kSheetHeight + 32, kWhite);
+    BitBlt(picture, tiles::BonusX(13), tiles::BonusY(13), 32, 32, Surface(32, 32, kOwnItem), 0, 0,
+           RasterOp::SRCCOPY);
+    BitBlt(picture, tiles::BonusX(13) + tiles::kMaskOffsetX, tiles::BonusY(13), 32, 32,
+           Surface(32, 32, kBlack), 0, 0, RasterOp::SRCCOPY);
+    t.game.frmBolmo.pctTiles.Image = picture;
+    EXPECT_EQ(DrawnItem(t, 13), Surface(32, 32, kOwnItem));
 }
 
 TEST(TileSheet, EveryLevelShowsAVisibleBonusItemWhereItIsEaten) {

@@ -59,6 +59,76 @@ TEST(BitBlt, ClipsToBothSurfacesAtEveryEdge) {
     }
 }
 
+// Pixels that differ from one another within a surface and between surfaces of different seeds,
+// so that a pixel read from the wrong place, combined with the wrong one, left out or touched
+// outside the block shows under every operation.
+Surface Scrambled(int w, int h, Pixel seed) {
+    Surface s(w, h);
+    for (std::size_t i = 0; i < s.pixels.size(); ++i) {
+        s.pixels[i] = ((Pixel(i) + seed) * 2654435761u) >> 8;
+    }
+    return s;
+}
+
+Pixel Combined(Pixel dest, Pixel src, RasterOp op) {
+    switch (op) {
+        case RasterOp::SRCAND:
+            return dest & src;
+        case RasterOp::SRCPAINT:
+            return dest | src;
+        case RasterOp::SRCCOPY:
+            break;
+    }
+    return src;
+}
+
+TEST(BitBlt, EveryOperationTouchesExactlyTheClippedBlock) {
+    // The part of the block inside both surfaces: where it lands on the destination, its size
+    // and where it is read on the source. Rows run longer and shorter than the copy loops' runs.
+    struct Lands {
+        int x, y, w, h, sx, sy;
+    };
+    struct Case {
+        const char* name;
+        int x, y, w, h, sx, sy;
+        Lands lands;
+    };
+    const Case cases[] = {
+        {"inside both", 3, 1, 20, 4, 0, 0, {3, 1, 20, 4, 0, 0}},
+        {"narrower than a run", 6, 2, 5, 3, 14, 1, {6, 2, 5, 3, 14, 1}},
+        {"off the destination's left", -5, 0, 16, 3, 0, 0, {0, 0, 11, 3, 5, 0}},
+        {"off the destination's top", 0, -2, 9, 4, 1, 0, {0, 0, 9, 2, 1, 2}},
+        {"off the destination's right", 15, 1, 16, 2, 0, 1, {15, 1, 9, 2, 0, 1}},
+        {"off the destination's bottom", 1, 3, 8, 4, 0, 0, {1, 3, 8, 2, 0, 0}},
+        {"off the source's left", 0, 0, 12, 2, -3, 1, {3, 0, 9, 2, 0, 1}},
+        {"off the source's top", 2, 0, 17, 4, 2, -1, {2, 1, 17, 3, 2, 0}},
+        {"off the source's right", 0, 2, 16, 2, 10, 0, {0, 2, 10, 2, 10, 0}},
+        {"off the source's bottom", 4, 0, 8, 5, 0, 2, {4, 0, 8, 2, 0, 2}},
+        {"over every edge", -2, -1, 30, 10, 0, 0, {0, 0, 18, 3, 2, 1}},
+        {"beside the destination", 24, 0, 4, 4, 0, 0, {0, 0, 0, 0, 0, 0}},
+        {"below the source", 0, 0, 4, 4, 0, 4, {0, 0, 0, 0, 0, 0}},
+        {"of no width", 2, 2, 0, 3, 0, 0, {0, 0, 0, 0, 0, 0}},
+        {"of negative size", 5, 1, -3, -2, 0, 0, {0, 0, 0, 0, 0, 0}},
+    };
+    const Surface src = Scrambled(20, 4, 1000);
+    const Surface before = Scrambled(24, 5, 0);
+    for (const RasterOp op : {RasterOp::SRCCOPY, RasterOp::SRCAND, RasterOp::SRCPAINT}) {
+        for (const Case& c : cases) {
+            Surface dest = before;
+            BitBlt(dest, c.x, c.y, c.w, c.h, src, c.sx, c.sy, op);
+            const Lands& l = c.lands;
+            Surface expected = before;
+            for (int row = 0; row < l.h; ++row) {
+                for (int col = 0; col < l.w; ++col) {
+                    Pixel& p = expected.At(l.x + col, l.y + row);
+                    p = Combined(p, src.At(l.sx + col, l.sy + row), op);
+                }
+            }
+            EXPECT_EQ(dest, expected) << c.name << ", raster operation " << int(op);
+        }
+    }
+}
+
 TEST(BitBlt, MaskThenImageDrawsAFigureOverItsBackground) {
     Surface background(2, 1);
     background.pixels = {0x102030, 0x405060};
