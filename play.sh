@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# test.sh's plain build: the same folder and build type and no generator named, so running one
+# after the other rebuilds nothing.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target Mazeling
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are unset)." >&2

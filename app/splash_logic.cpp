@@ -5,7 +5,11 @@
 namespace mazeling {
 
 std::string VersionCaption() {
-    return "v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + string.
+    return std::string("v")
+        .append(std::to_string(kVersionMajor))
+        .append(".")
+        .append(std::to_string(kVersionMinor));
 }
 
 std::string AppPathOf(const std::string& programFolder) {

@@ -214,8 +214,9 @@ std::optional<std::string> SetIniValue(std::string_view text, std::string_view s
     // New lines follow the file's own line ends.
     const std::string_view lineEnd =
         !lines.empty() && lines.front().ends_with('\r') ? "\r\n" : "\n";
-    const std::string entry = std::string(key) + "=" + std::string(value);
-    const std::string header = "[" + std::string(section) + "]";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + string.
+    const std::string entry = std::string(key).append("=").append(value);
+    const std::string header = std::string("[").append(section).append("]");
     const KeyPlace place = LocateKey(lines, Trim(section), Trim(key));
 
     std::string result;
