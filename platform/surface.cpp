@@ -18,7 +18,44 @@ Pixel Combine(Pixel dest, Pixel src, RasterOp op) {
     return src;
 }
 
+// A frame draws a handful of blocks; drawing that goes on for long without a refresh is shown as
+// a whole instead of being kept block by block.
+constexpr std::size_t kMostBlocks = 64;
+
 }  // namespace
+
+void Surface::TrackChanges(bool track) {
+    tracksChanges = track;
+    ForgetChanges();
+}
+
+void Surface::RecordChange(int x, int y, int w, int h) {
+    if (!tracksChanges || changes.whole || w <= 0 || h <= 0) {
+        return;
+    }
+    const Rect block{x, y, w, h};
+    // A masked sprite draws its mask and then its picture into the same block.
+    if (!changes.blocks.empty() && changes.blocks.back() == block) {
+        return;
+    }
+    if (changes.blocks.size() == kMostBlocks) {
+        RecordWholeChange();
+        return;
+    }
+    changes.blocks.push_back(block);
+}
+
+void Surface::RecordWholeChange() {
+    if (tracksChanges) {
+        changes.whole = true;
+        changes.blocks.clear();
+    }
+}
+
+void Surface::ForgetChanges() {
+    changes.whole = false;
+    changes.blocks.clear();
+}
 
 void BitBlt(Surface& dest, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             RasterOp op) {
@@ -30,6 +67,7 @@ void BitBlt(Surface& dest, int x, int y, int w, int h, const Surface& src, int s
     if (left >= right) {
         return;
     }
+    dest.RecordChange(x + left, y + top, right - left, bottom - top);
     for (int row = top; row < bottom; ++row) {
         Pixel* out = &dest.At(x + left, y + row);
         const Pixel* in = &src.pixels[std::size_t(sy + row) * src.width + std::size_t(sx + left)];
