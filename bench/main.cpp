@@ -2,9 +2,16 @@
 
 #include <QApplication>
 
-// The refresh benchmark paints real widgets, so a Qt application runs around every benchmark.
+#include "app/windows/fonts.h"
+
+// The refresh benchmark paints the real game window, so a Qt application with the game's label
+// fonts runs around every benchmark: offscreen unless QT_QPA_PLATFORM names another platform.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
+    mazeling::RegisterLabelFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

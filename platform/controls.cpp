@@ -44,12 +44,16 @@ void Label::Refresh() const {
 }
 
 void PictureBox::SetPicture(Surface picture) {
+    const bool tracked = Image.tracksChanges;
     Image = std::move(picture);
+    Image.TrackChanges(tracked);
+    Image.RecordWholeChange();
     Changed();
 }
 
 void PictureBox::SetBackColor(Pixel color) {
     BackColor = color;
+    Image.RecordWholeChange();  // the colour shows around a picture smaller than the box
     Changed();
 }
 

@@ -46,10 +46,13 @@ class PictureBox : public Control {
 public:
     Surface Image;
     Pixel BackColor = kBlack;
-    // Shows the persistent image on the screen (bound windows only).
+    // Shows the persistent image on the screen (bound windows only). A bound window tracks the
+    // image's changes and shows those: all of the box after a new picture, a new background colour
+    // or a clear, else only the blocks drawn since the last refresh.
     std::function<void()> OnRefresh;
 
-    // Makes a picture the box's image; the box takes the picture's size when it sizes itself.
+    // Makes a picture the box's image, tracked as the old one was; the box takes the picture's
+    // size when it sizes itself.
     void SetPicture(Surface picture);
     void SetBackColor(Pixel color);
     // Clears the persistent drawing to the background colour.

@@ -56,7 +56,44 @@ void CombineBlock(Surface& dest, const Surface& src, const ClippedBlock& block, 
     }
 }
 
+// A frame draws a handful of blocks; drawing that goes on for long without a refresh is shown as
+// a whole instead of being kept block by block.
+constexpr std::size_t kMostBlocks = 64;
+
 }  // namespace
+
+void Surface::TrackChanges(bool track) {
+    tracksChanges = track;
+    ForgetChanges();
+}
+
+void Surface::RecordChange(int x, int y, int w, int h) {
+    if (!tracksChanges || changes.whole || w <= 0 || h <= 0) {
+        return;
+    }
+    const Rect block{x, y, w, h};
+    // A masked sprite draws its mask and then its picture into the same block.
+    if (!changes.blocks.empty() && changes.blocks.back() == block) {
+        return;
+    }
+    if (changes.blocks.size() == kMostBlocks) {
+        RecordWholeChange();
+        return;
+    }
+    changes.blocks.push_back(block);
+}
+
+void Surface::RecordWholeChange() {
+    if (tracksChanges) {
+        changes.whole = true;
+        changes.blocks.clear();
+    }
+}
+
+void Surface::ForgetChanges() {
+    changes.whole = false;
+    changes.blocks.clear();
+}
 
 void BitBlt(Surface& dest, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             RasterOp op) {
@@ -65,6 +102,7 @@ void BitBlt(Surface& dest, int x, int y, int w, int h, const Surface& src, int s
     if (block.width <= 0 || block.height <= 0) {
         return;
     }
+    dest.RecordChange(block.x, block.y, block.width, block.height);
     switch (op) {
         case RasterOp::SRCCOPY:
             CombineBlock(dest, src, block, [](Pixel, Pixel s) { return s; });

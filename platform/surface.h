@@ -26,11 +26,32 @@ constexpr Pixel kBlack = Rgb(0, 0, 0);
 constexpr Pixel kWhite = Rgb(255, 255, 255);
 constexpr Pixel kYellow = Rgb(255, 255, 0);
 
+// A block of pixels: its top-left corner and its size.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Rect&) const = default;
+};
+
+// Where an image has changed since its changes were last shown: all of it, or the blocks drawn
+// into it, in the order they were drawn.
+struct ChangedArea {
+    bool whole = false;
+    std::vector<Rect> blocks;
+};
+
 // The persistent image of a picture box: 32-bit pixels, row by row from the top-left corner.
 struct Surface {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+    // Kept only while tracksChanges is set: a window that shows the image then repaints no more
+    // than has changed since its last refresh.
+    bool tracksChanges = false;
+    ChangedArea changes;
 
     Surface() = default;
     Surface(int w, int h, Pixel fill = kBlack)
@@ -39,9 +60,23 @@ struct Surface {
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-    void Fill(Pixel p) { pixels.assign(pixels.size(), p); }
+    void Fill(Pixel p) {
+        pixels.assign(pixels.size(), p);
+        RecordWholeChange();
+    }
 
-    bool operator==(const Surface&) const = default;
+    // Starts or stops tracking, with nothing changed yet.
+    void TrackChanges(bool track);
+    // A block drawn into the image; empty blocks are left out.
+    void RecordChange(int x, int y, int w, int h);
+    void RecordWholeChange();
+    // The changes have been shown.
+    void ForgetChanges();
+
+    // Two images are equal by their pixels, whatever changes either has tracked.
+    bool operator==(const Surface& other) const {
+        return width == other.width && height == other.height && pixels == other.pixels;
+    }
 };
 
 enum class RasterOp { SRCCOPY, SRCAND, SRCPAINT };

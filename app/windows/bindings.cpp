@@ -47,11 +47,12 @@ void BindLabel(Label& model, QLabel* widget, LabelSizing sizing) {
 }
 
 void BindPicture(PictureBox& model, PictureView* widget) {
+    model.Image.TrackChanges(true);
     model.OnChange = [&model, widget] {
         FollowPlace(model, widget);
         widget->update();
     };
-    model.OnRefresh = [widget] { widget->repaint(); };
+    model.OnRefresh = [widget] { widget->RefreshChanges(); };
     FollowPlace(model, widget);
 }
 

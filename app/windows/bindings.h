@@ -22,8 +22,9 @@ enum class LabelSizing { kFixed, kToText };
 // Caption, colour, place and visibility; a refresh repaints at once.
 void BindLabel(Label& model, QLabel* widget, LabelSizing sizing = LabelSizing::kFixed);
 
-// Place and visibility, and the persistent image; a refresh repaints at once, since the play loop
-// gives the event loop no time to paint between frames.
+// Place and visibility, and the persistent image; a refresh repaints at once what has changed in
+// the image since the last one, since the play loop gives the event loop no time to paint
+// between frames.
 void BindPicture(PictureBox& model, PictureView* widget);
 
 // Starts and stops the timer with the model; each tick runs the handler.
