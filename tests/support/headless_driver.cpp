@@ -3,12 +3,12 @@
 #include "app/game_flow.h"
 #include "app/game_window_logic.h"
 #include "app/speed.h"
+#include "tests/support/item_bot.h"
 
 namespace mazeling::testing {
 
 namespace {
 
-constexpr int kArrows[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
 // Each counter read moves a whole second on, so every frame's wait ends at its first reading.
 constexpr int64_t kCounterStep = 1000000;
 // The time of day moves on by about one frame at every pump.
@@ -67,13 +67,7 @@ void HeadlessDriver::Key(int keyCode) {
 }
 
 void HeadlessDriver::HoldArrow(int keyCode) {
-    for (int arrow : kArrows) {
-        if (arrow == keyCode) {
-            test.keys.Press(arrow);
-        } else {
-            test.keys.Release(arrow);
-        }
-    }
+    testing::HoldArrow(test.keys, keyCode);
 }
 
 bool HeadlessDriver::Tick() {
