@@ -1,0 +1,11 @@
+#include "app/windows/event_pump.h"
+
+#include <QCoreApplication>
+
+namespace mazeling {
+
+void InstallEventPump(Game& g) {
+    g.hooks.DoEvents = [] { QCoreApplication::processEvents(); };
+}
+
+}  // namespace mazeling
