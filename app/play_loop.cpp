@@ -128,6 +128,9 @@ void StartGame(Game& g) {
     while (g.Playing) {
         if (g.Paused) {
             InterruptCalibration(g);
+            // Only a handler run from a window event (a key, a click, a close) can end the
+            // pause or the game, so the pass sleeps until an event comes.
+            g.hooks.WaitForEvents();
         } else {
             if (!stopwatch) {
                 stopwatch.emplace(g.sys.clock);
@@ -138,8 +141,8 @@ void StartGame(Game& g) {
             }
             while (stopwatch->ElapsedTime() <= g.FrameTime) {
             }
+            g.hooks.DoEvents();
         }
-        g.hooks.DoEvents();
     }
     InterruptCalibration(g);
 }

@@ -6,6 +6,7 @@ namespace mazeling {
 
 void InstallEventPump(Game& g) {
     g.hooks.DoEvents = [] { QCoreApplication::processEvents(); };
+    g.hooks.WaitForEvents = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
 }
 
 }  // namespace mazeling

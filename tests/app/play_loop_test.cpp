@@ -181,8 +181,10 @@ TEST(PlayLoop, APauseFromTheMenuHoldsTheLoopAndEscStillEndsIt) {
     int pausedPumps = 0;
     const int ticks = PlayFromMenu(d, [&] {
         EXPECT_TRUE(d.g.frmBolmo.LbPause.Visible);
+        EXPECT_TRUE(d.waiting);
         d.onPump = [&] {
             ++pausedPumps;
+            EXPECT_TRUE(d.waiting);
             EXPECT_EQ(d.g.State.FrameCount, 0);
             EXPECT_EQ(d.g.State.HeroX, 224);
             if (pausedPumps == 50) {
@@ -202,10 +204,14 @@ TEST(PlayLoop, APauseDuringPlayHoldsTheFramesUntilPressedAgain) {
     int32_t heldAt = -1;
     int pumps = 0;
     PlayFromMenu(d, [&] {
+        EXPECT_FALSE(d.waiting);
         d.Key(VK_SPACE);
         heldAt = d.g.State.FrameCount;
         d.onPump = [&] {
             ++pumps;
+            // A paused pass sleeps until an event; after a frame the pump must not wait, or
+            // play would stop until the next key.
+            EXPECT_EQ(d.waiting, pumps <= 20) << pumps;
             if (pumps < 20) {
                 EXPECT_EQ(d.g.State.FrameCount, heldAt);
             } else if (pumps == 20) {

@@ -37,14 +37,8 @@ HeadlessDriver::HeadlessDriver(bool calibrated) {
         test.profile.values[SettingsFile() + "|Cfg|wveloci"] = "0.00705";
         test.profile.values[SettingsFile() + "|Cfg|win-ver"] = "5.01";
     }
-    g.hooks.DoEvents = [this] {
-        ++pumps;
-        test.clock.seconds += kSecondsPerPump;
-        // A copy runs, so a step may replace the script for the pumps after it.
-        if (const std::function<void()> step = onPump) {
-            step();
-        }
-    };
+    g.hooks.DoEvents = [this] { Pump(false); };
+    g.hooks.WaitForEvents = [this] { Pump(true); };
     g.hooks.ShowRecordEntry = [this] {
         ++recordEntries;
         if (onRecordEntry) {
@@ -56,6 +50,17 @@ HeadlessDriver::HeadlessDriver(bool calibrated) {
     g.frmBolmo.HScroll1.Change = [this] { HScroll1_Change(g); };
     InstallSpeedHooks(g);
     Form_Load(g);
+}
+
+void HeadlessDriver::Pump(bool waitForEvent) {
+    ++pumps;
+    waiting = waitForEvent;
+    test.clock.seconds += kSecondsPerPump;
+    // A copy runs, so a step may replace the script for the pumps after it.
+    if (const std::function<void()> step = onPump) {
+        step();
+    }
+    waiting = false;
 }
 
 std::string HeadlessDriver::SettingsFile() const {
