@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <iterator>
 
 #include "app/game_window_logic.h"
 #include "bench/pace/process_usage.h"
@@ -12,6 +13,7 @@ namespace mazeling::bench {
 
 namespace {
 
+constexpr int kSpeeds[] = {1, 8, 15};
 // Seconds of counted frames per speed: 95 frames at speed 1, 3400 at speed 15.
 constexpr double kTimedPlaySeconds = 4.0;
 constexpr int kPausedMilliseconds = 3000;
@@ -26,7 +28,7 @@ std::string Line(const char* format, auto... values) {
 
 }  // namespace
 
-PaceSession::PaceSession(Game& g, Keyboard& keys) : g_(g), keys_(keys), speeds_{15, 8, 1} {
+PaceSession::PaceSession(Game& g, Keyboard& keys) : g_(g), keys_(keys) {
     const auto pump = g_.hooks.DoEvents;
     g_.hooks.DoEvents = [this, pump] {
         AtPump();
@@ -97,13 +99,12 @@ void PaceSession::AtPump() {
 }
 
 void PaceSession::NextSpeed() {
-    if (speeds_.empty()) {
+    if (played_ == std::size(kSpeeds)) {
         step_ = Step::kDone;
         QCoreApplication::exit(0);
         return;
     }
-    speed_ = speeds_.back();
-    speeds_.pop_back();
+    speed_ = kSpeeds[played_++];
     meter_ = PaceMeter();
     step_ = Step::kTimedPlay;
     g_.frmBolmo.HScroll1.SetValue(speed_);

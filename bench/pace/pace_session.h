@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ private:
 
     Game& g_;
     Keyboard& keys_;
-    std::vector<int> speeds_;
+    std::size_t played_ = 0;  // speeds started
     int speed_ = 0;
     Step step_ = Step::kDone;
     PaceMeter meter_;
