@@ -60,11 +60,14 @@ void PaceSession::AtPump() {
     if (!g_.Playing || g_.Paused) {
         return;
     }
+    // The frame ended as its pump began.
+    if (step_ == Step::kTimedPlay) {
+        meter_.AtPump(g_.State.FrameCount);
+    }
     g_.State.Lives = kLives;
     testing::SteerTowardNearestItem(g_, keys_);
     switch (step_) {
         case Step::kTimedPlay:
-            meter_.AtPump(g_.State.FrameCount);
             if (meter_.PlayedSeconds() >= kTimedPlaySeconds) {
                 const PaceFigures f = meter_.Figures(g_.FrameTime);
                 report_.push_back(
@@ -111,7 +114,9 @@ void PaceSession::NextSpeed() {
     LbInit_Click(g_, 1);
 }
 
-// Back to the menu; the next game starts from the event loop once the play loop has ended.
+// Back to the menu. The next game starts from a queued call, which may run in this very pump:
+// the old play loop still ends at its next test, as Playing stays false until the new READY
+// sequence's last tick.
 void PaceSession::EndGame() {
     step_ = Step::kDone;
     Form_KeyDown(g_, VK_ESCAPE);
