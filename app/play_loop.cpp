@@ -89,6 +89,18 @@ void ShowBonus(Game& g) {
     g.State.BonusGone = false;
 }
 
+// Holds a frame until its stopwatch shows more than FrameTime, asleep for all of the wait but
+// its last kFrameSpinMargin.
+void WaitOutFrame(Game& g, clsCronometro& stopwatch) {
+    for (double elapsed = stopwatch.ElapsedTime(); elapsed <= g.FrameTime;
+         elapsed = stopwatch.ElapsedTime()) {
+        const auto asleep = int64_t((g.FrameTime - kFrameSpinMargin - elapsed) * 1e6);
+        if (asleep > 0) {
+            g.sys.clock.SleepMicroseconds(asleep);
+        }
+    }
+}
+
 }  // namespace
 
 void DrawBonusItem(Game& g) {
@@ -129,6 +141,9 @@ void StartGame(Game& g) {
     while (g.Playing) {
         if (g.Paused) {
             InterruptCalibration(g);
+            // Only a handler run from a window event (a key, a click, a close) can end the
+            // pause or the game, so the pass sleeps until an event comes.
+            g.hooks.WaitForEvents();
         } else {
             if (!stopwatch) {
                 stopwatch.emplace(g.sys.clock);
@@ -137,10 +152,9 @@ void StartGame(Game& g) {
             if (PlayFrame(g) != FrameEnd::kGoOn) {
                 break;  // a lost life or a new level leaves without pumping
             }
-            while (stopwatch->ElapsedTime() <= g.FrameTime) {
-            }
+            WaitOutFrame(g, *stopwatch);
+            g.hooks.DoEvents();
         }
-        g.hooks.DoEvents();
     }
     InterruptCalibration(g);
 }

@@ -17,6 +17,8 @@ namespace mazeling {
 struct ApplicationHooks {
     // Handles the window events that are pending, then returns.
     std::function<void()> DoEvents;
+    // As DoEvents, but first waits, without using the processor, until there is an event.
+    std::function<void()> WaitForEvents;
     // The speed calibration step that ends every hero step while the speed is uncalibrated.
     std::function<void()> CalibrationStep;
     // Shows the record-name entry window modally; returns when it has closed.

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <sys/prctl.h>
+
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -7,8 +9,20 @@
 namespace mazeling {
 
 namespace {
+
 using Steady = std::chrono::steady_clock;
+
+// The kernel may wake a sleeping thread up to its timer slack late, to gather wake-ups: 50 µs
+// unless the thread inherited another value from whatever started the program. A caller that
+// stops sleeping a fixed margin before a deadline needs the lateness to be the scheduler's
+// alone, so the sleeping thread's slack is set, once, to a value of our own.
+constexpr unsigned long kTimerSlackNanoseconds = 1000;
+
+bool SetTimerSlack() {
+    return prctl(PR_SET_TIMERSLACK, kTimerSlackNanoseconds, 0, 0, 0) == 0;
 }
+
+}  // namespace
 
 float SystemClock::SecondsSinceMidnight() {
     const auto now = std::chrono::system_clock::now();
@@ -37,6 +51,11 @@ uint32_t SystemClock::TickCount() {
 
 void SystemClock::Sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void SystemClock::SleepMicroseconds(int64_t microseconds) {
+    [[maybe_unused]] thread_local const bool slackSet = SetTimerSlack();
+    std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
 }
 
 }  // namespace mazeling

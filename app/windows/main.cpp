@@ -7,6 +7,7 @@
 
 #include "app/game_window_logic.h"
 #include "app/speed.h"
+#include "app/windows/event_pump.h"
 #include "app/windows/fonts.h"
 #include "app/windows/frm_bolmo.h"
 #include "app/windows/frm_entra_record.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<frmBolmo> gameWindow;
     InstallSpeedHooks(game);
-    game.hooks.DoEvents = [] { QCoreApplication::processEvents(); };
+    InstallEventPump(game);
     game.hooks.ShowRecordEntry = [&] { ShowRecordEntry(game, gameWindow.get()); };
     // The game window has unloaded by now; nothing more is handled or saved.
     game.hooks.EndProgram = [] { std::exit(EXIT_SUCCESS); };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 namespace mazeling {
 namespace {
 
+using testing::FakeClock;
 using testing::HeadlessDriver;
 
 constexpr Pixel kMarker = Rgb(255, 0, 255);
@@ -181,8 +185,10 @@ TEST(PlayLoop, APauseFromTheMenuHoldsTheLoopAndEscStillEndsIt) {
     int pausedPumps = 0;
     const int ticks = PlayFromMenu(d, [&] {
         EXPECT_TRUE(d.g.frmBolmo.LbPause.Visible);
+        EXPECT_TRUE(d.waiting);
         d.onPump = [&] {
             ++pausedPumps;
+            EXPECT_TRUE(d.waiting);
             EXPECT_EQ(d.g.State.FrameCount, 0);
             EXPECT_EQ(d.g.State.HeroX, 224);
             if (pausedPumps == 50) {
@@ -202,10 +208,14 @@ TEST(PlayLoop, APauseDuringPlayHoldsTheFramesUntilPressedAgain) {
     int32_t heldAt = -1;
     int pumps = 0;
     PlayFromMenu(d, [&] {
+        EXPECT_FALSE(d.waiting);
         d.Key(VK_SPACE);
         heldAt = d.g.State.FrameCount;
         d.onPump = [&] {
             ++pumps;
+            // A paused pass sleeps until an event; after a frame the pump must not wait, or
+            // play would stop until the next key.
+            EXPECT_EQ(d.waiting, pumps <= 20) << pumps;
             if (pumps < 20) {
                 EXPECT_EQ(d.g.State.FrameCount, heldAt);
             } else if (pumps == 20) {
@@ -217,6 +227,61 @@ TEST(PlayLoop, APauseDuringPlayHoldsTheFramesUntilPressedAgain) {
         };
     });
     EXPECT_EQ(pumps, 21);
+}
+
+TEST(PlayLoop, AFrameSleepsThroughItsWaitYetEndsAtTheFirstReadingPastFrameTime) {
+    // Each counter read moves the fake counter on by kRead microseconds, and each sleep by the
+    // time slept plus how late the wake-up comes.
+    constexpr int64_t kRead = 10;
+    const auto margin = int64_t(kFrameSpinMargin * 1e6);
+    struct Case {
+        double frameTime;
+        int64_t wakeLate;
+        bool sleeps;
+    };
+    for (const Case c : {
+             Case{0.00705, 0, true}, Case{0.0423, 0, true},
+             Case{0.00705, margin - 3 * kRead, true},  // late, but not past the frame's end
+             Case{kFrameSpinMargin / 2, 0, false},     // too short to sleep through any of it
+             Case{0, 0, false},                        // ends at the first reading above 0
+             Case{-0.001, 0, false},                   // no wait at all
+         }) {
+        const int64_t frameTime = std::llround(c.frameTime * 1e6);
+        HeadlessDriver d;
+        FakeClock& clock = d.test.clock;
+        int frames = 0;
+        int64_t frameStart = 0;
+        int sleeps = 0;
+        int64_t slept = 0;
+        PlayFromMenu(d, [&] {
+            d.g.FrameTime = c.frameTime;
+            clock.counterStep = kRead;
+            clock.wakeLateMicroseconds = c.wakeLate;
+            frameStart = clock.counter;
+            sleeps = clock.shortSleeps;
+            slept = clock.sleptMicroseconds;
+            d.onPump = [&] {
+                // The frame's Start took the first reading; the pump comes right after the
+                // wait's last one.
+                const int64_t lastReading = clock.counter - kRead - frameStart;
+                EXPECT_GT(lastReading, frameTime) << c.frameTime;
+                EXPECT_LE(lastReading - kRead, std::max<int64_t>(frameTime, 0)) << c.frameTime;
+                EXPECT_EQ(clock.shortSleeps - sleeps, c.sleeps ? 1 : 0) << c.frameTime;
+                if (c.sleeps) {
+                    // Asleep for all of the wait but the margin and the first reading.
+                    EXPECT_GE(clock.sleptMicroseconds - slept, frameTime - margin - kRead - 1)
+                        << c.frameTime;
+                }
+                frameStart = clock.counter;
+                sleeps = clock.shortSleeps;
+                slept = clock.sleptMicroseconds;
+                if (++frames == 5) {
+                    d.Key(VK_ESCAPE);
+                }
+            };
+        });
+        EXPECT_EQ(frames, 5) << c.frameTime;
+    }
 }
 
 TEST(PlayLoop, APointsPopUpLeftOverIsHiddenWhenPlayStarts) {

@@ -1,23 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <ostream>
-#include <queue>
 #include <string>
 
 #include "app/game_window_logic.h"
 #include "engine/maze_grid.h"
 #include "tests/support/headless_driver.h"
+#include "tests/support/item_bot.h"
 
 namespace mazeling {
 namespace {
 
 using testing::HeadlessDriver;
-using testing::IsItem;
 using testing::ItemsOn;
 
-constexpr int kArrowOf[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
 // The soak is cut into four runs of 50 000 frames with their own random seeds, 200 000 frames
 // in all, so that the runs go side by side and each stays short under the sanitizers.
 constexpr int64_t kFramesPerRun = 50000;
@@ -26,40 +23,6 @@ constexpr int64_t kFramesPerRun = 50000;
 constexpr int kClearsWithSpareLives = 2;
 constexpr int64_t kFramesWithSpareLives = 30000;
 constexpr int64_t kFramesPerGameLimit = 60000;
-
-// The first step, as a direction code, of a shortest path over open board cells from the
-// hero's cell to the nearest dot, pill or showing bonus item; -1 when there is none.
-int StepTowardNearestItem(const Game& g) {
-    const int column = (g.State.HeroX - 8) / kCellSize;
-    const int row = (g.State.HeroY - 8) / kCellSize;
-    if (!OnBoard(column, row)) {
-        return -1;
-    }
-    std::array<int, kBoardColumns * kBoardRows> firstStep;
-    firstStep.fill(-2);
-    std::queue<std::pair<int, int>> open;
-    firstStep[row * kBoardColumns + column] = -1;
-    open.emplace(column, row);
-    while (!open.empty()) {
-        const auto [c, r] = open.front();
-        open.pop();
-        const int step = firstStep[r * kBoardColumns + c];
-        const bool bonus = g.State.BonusShown && c == 14 && r == 17;
-        if (step >= 0 && (IsItem(g.Maze(c, r)) || bonus)) {
-            return step;
-        }
-        for (int d = kUp; d <= kRight; ++d) {
-            const int nc = c + g.dX[d];
-            const int nr = r + g.dY[d];
-            if (OnBoard(nc, nr) && g.Maze(nc, nr).Content != kWall &&
-                firstStep[nr * kBoardColumns + nc] == -2) {
-                firstStep[nr * kBoardColumns + nc] = step >= 0 ? step : d;
-                open.emplace(nc, nr);
-            }
-        }
-    }
-    return -1;
-}
 
 bool IsFlag(Flag f) {
     return f.Raw() == -1 || f.Raw() == 0;
@@ -154,10 +117,7 @@ struct Soak {
         if (framesThisGame > kFramesPerGameLimit) {
             g.State.HeroDied = true;
         }
-        if (g.State.HeroSubStep == 0) {
-            const int step = StepTowardNearestItem(g);
-            d.HoldArrow(step >= 0 ? kArrowOf[step] : 0);
-        }
+        testing::SteerTowardNearestItem(g, d.test.keys);
     }
 
     HeadlessDriver& d;

@@ -6,6 +6,14 @@
 
 namespace mazeling::testing {
 
+void FakeClock::SleepMicroseconds(int64_t microseconds) {
+    ++shortSleeps;
+    sleptMicroseconds += microseconds;
+    const int64_t passed = microseconds + wakeLateMicroseconds;
+    counter += passed * frequency / 1000000;
+    ticks += uint32_t(passed / 1000);
+}
+
 double ScriptedRandom::Next() {
     if (!queued.empty()) {
         const double value = queued.front();

@@ -11,8 +11,8 @@
 
 namespace mazeling::testing {
 
-// A clock that only moves when told to, or by a fixed amount at every counter read so that
-// busy-waits end at once.
+// A clock that only moves when told to, by a fixed amount at every counter read so that
+// busy-waits end at once, or by the time a short sleep asks for.
 class FakeClock : public Clock {
 public:
     float seconds = 43200.0f;     // the time of day
@@ -22,12 +22,17 @@ public:
     uint32_t ticks = 0;
     uint32_t tickStep = 0;  // added after every tick read
     int sleptMilliseconds = 0;
+    int shortSleeps = 0;               // calls of SleepMicroseconds
+    int64_t sleptMicroseconds = 0;     // the time they asked for
+    int64_t wakeLateMicroseconds = 0;  // each wakes this much later than asked
 
     float SecondsSinceMidnight() override { return seconds; }
     int64_t PerformanceFrequency() override { return frequency; }
     int64_t PerformanceCounter() override { return std::exchange(counter, counter + counterStep); }
     uint32_t TickCount() override { return std::exchange(ticks, ticks + tickStep); }
     void Sleep(int milliseconds) override { sleptMilliseconds += milliseconds; }
+    // The counter and the tick count move on by the time slept.
+    void SleepMicroseconds(int64_t microseconds) override;
 };
 
 // Gives queued draws first, then those of a seeded generator; records reseeds.

@@ -3,12 +3,12 @@
 #include "app/game_flow.h"
 #include "app/game_window_logic.h"
 #include "app/speed.h"
+#include "tests/support/item_bot.h"
 
 namespace mazeling::testing {
 
 namespace {
 
-constexpr int kArrows[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
 // Each counter read moves a whole second on, so every frame's wait ends at its first reading.
 constexpr int64_t kCounterStep = 1000000;
 // The time of day moves on by about one frame at every pump.
@@ -37,14 +37,8 @@ HeadlessDriver::HeadlessDriver(bool calibrated) {
         test.profile.values[SettingsFile() + "|Cfg|wveloci"] = "0.00705";
         test.profile.values[SettingsFile() + "|Cfg|win-ver"] = "5.01";
     }
-    g.hooks.DoEvents = [this] {
-        ++pumps;
-        test.clock.seconds += kSecondsPerPump;
-        // A copy runs, so a step may replace the script for the pumps after it.
-        if (const std::function<void()> step = onPump) {
-            step();
-        }
-    };
+    g.hooks.DoEvents = [this] { Pump(false); };
+    g.hooks.WaitForEvents = [this] { Pump(true); };
     g.hooks.ShowRecordEntry = [this] {
         ++recordEntries;
         if (onRecordEntry) {
@@ -58,6 +52,17 @@ HeadlessDriver::HeadlessDriver(bool calibrated) {
     Form_Load(g);
 }
 
+void HeadlessDriver::Pump(bool waitForEvent) {
+    ++pumps;
+    waiting = waitForEvent;
+    test.clock.seconds += kSecondsPerPump;
+    // A copy runs, so a step may replace the script for the pumps after it.
+    if (const std::function<void()> step = onPump) {
+        step();
+    }
+    waiting = false;
+}
+
 std::string HeadlessDriver::SettingsFile() const {
     return g.AppPath + "/Mazeling.ini";
 }
@@ -67,13 +72,7 @@ void HeadlessDriver::Key(int keyCode) {
 }
 
 void HeadlessDriver::HoldArrow(int keyCode) {
-    for (int arrow : kArrows) {
-        if (arrow == keyCode) {
-            test.keys.Press(arrow);
-        } else {
-            test.keys.Release(arrow);
-        }
-    }
+    testing::HoldArrow(test.keys, keyCode);
 }
 
 bool HeadlessDriver::Tick() {

@@ -17,7 +17,8 @@ int ItemsOn(const MazeGrid& maze);
 
 // Runs real games without a window: the game window's handlers over fakes whose waits end at
 // once. The READY timer is ticked by hand, and every pump of window events is a scripted step
-// where a test can press keys, hold arrows or look at the state between two frames.
+// where a test can press keys, hold arrows or look at the state between two frames; a pump that
+// waits for an event has it at once, from that step.
 class HeadlessDriver {
 public:
     // Loads the game window. A calibrated driver starts with a stored calibration, so the arrow
@@ -33,6 +34,8 @@ public:
     std::function<void()> onRecordEntry;
 
     int64_t pumps = 0;
+    // The pump running now was asked to wait for an event first.
+    bool waiting = false;
     int recordEntries = 0;
     bool programEnded = false;
 
@@ -47,6 +50,9 @@ public:
 
     // The settings file of the program folder.
     std::string SettingsFile() const;
+
+private:
+    void Pump(bool waitForEvent);
 };
 
 }  // namespace mazeling::testing
