@@ -11,6 +11,7 @@
 #include "app/windows/event_pump.h"
 #include "app/windows/fonts.h"
 #include "app/windows/frm_bolmo.h"
+#include "app/windows/game_application.h"
 #include "bench/pace/pace_session.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
@@ -30,7 +31,7 @@ constexpr double kBaseFrameTime = 0.00705;
 
 int main(int argc, char** argv) {
     using namespace mazeling;
-    QApplication app(argc, argv);
+    GameApplication app(argc, argv);
     RegisterLabelFonts();
 
     SystemClock clock;
