@@ -13,10 +13,17 @@ void PaceMeter::AtPump(int32_t frameCount) {
     const Sample now{WallSeconds(), ProcessorSeconds(), frameCount};
     if (last_ && frameCount == last_->frameCount + 1) {
         ++frames_;
-        played_ += now.wall - last_->wall;
-        processor_ += now.processor - last_->processor;
+        played_ += now.wall - last_->wall - last_->leftOutWall;
+        processor_ += now.processor - last_->processor - last_->leftOutProcessor;
     }
     last_ = now;
+}
+
+void PaceMeter::LeaveOut(double wallSeconds, double processorSeconds) {
+    if (last_) {
+        last_->leftOutWall += wallSeconds;
+        last_->leftOutProcessor += processorSeconds;
+    }
 }
 
 void PaceMeter::BreakRun() {

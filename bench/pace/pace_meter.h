@@ -25,6 +25,9 @@ public:
     // frame (the engine's, when the bonus item is eaten) sees the count of the frame before,
     // and is passed over.
     void AtPump(int32_t frameCount);
+    // Time the benchmark itself spent in this pump (steering the hero); the game has no such
+    // work, so it is taken out of the period that the pump begins.
+    void LeaveOut(double wallSeconds, double processorSeconds);
     // The next pump starts a new run.
     void BreakRun();
     void AddRefresh(double seconds);
@@ -37,6 +40,8 @@ private:
         double wall;
         double processor;
         int32_t frameCount;
+        double leftOutWall = 0;
+        double leftOutProcessor = 0;
     };
     std::optional<Sample> last_;
     int frames_ = 0;

@@ -64,8 +64,13 @@ void PaceSession::AtPump() {
     if (step_ == Step::kTimedPlay) {
         meter_.AtPump(g_.State.FrameCount);
     }
+    const double wallBefore = WallSeconds();
+    const double processorBefore = ProcessorSeconds();
     g_.State.Lives = kLives;
     testing::SteerTowardNearestItem(g_, keys_);
+    if (step_ == Step::kTimedPlay) {
+        meter_.LeaveOut(WallSeconds() - wallBefore, ProcessorSeconds() - processorBefore);
+    }
     switch (step_) {
         case Step::kTimedPlay:
             if (meter_.PlayedSeconds() >= kTimedPlaySeconds) {
