@@ -11,7 +11,6 @@
 #include "engine/score.h"
 #include "engine/sounds.h"
 #include "engine/sprites.h"
-#include "engine/tile_sheet.h"
 #include "engine/tile_sheet_loader.h"
 
 namespace mazeling {
@@ -44,13 +43,6 @@ void ShowReadyLine(Game& g) {
     form.lblReady.Refresh();
 }
 
-// Slot 5 takes the background under the bonus item's cell, as drawing the item there saves it.
-void SaveUnderBonusItem(Game& g) {
-    constexpr int size = tiles::kSpriteSize;
-    BitBlt(g.frmBolmo.pctBack.Image, 0, size * kBonusSlot, size, size, g.frmBolmo.pctScreen.Image,
-           kBonusCentreX - size / 2, kBonusCentreY - size / 2, RasterOp::SRCCOPY);
-}
-
 // The waiting player's board comes back with DrawMaze alone, which neither draws a bonus item
 // left on it nor sets the level caption: both are restored for the player now in turn. The
 // item's end restores slot 5, which still holds the background under the item drawn last, maybe
@@ -62,7 +54,7 @@ void ShowReturningPlayersLevel(Game& g) {
     if (g.State.BonusShown && !g.State.BonusGone) {
         DrawBonusItem(g);
     } else {
-        SaveUnderBonusItem(g);
+        SaveBackground(g, kBonusX, kBonusY, kBonusSlot);
     }
 }
 

@@ -20,9 +20,6 @@ namespace mazeling {
 
 namespace {
 
-// The bonus item's sprite is drawn with its corner 16 pixels above and left of its centre.
-constexpr int16_t kBonusX = kBonusCentreX - 16;
-constexpr int16_t kBonusY = kBonusCentreY - 16;
 constexpr int32_t kLevelBonus = 3000;
 
 void CountDownPointsPopUp(Game& g) {

@@ -31,11 +31,16 @@ bool ShowsFrightenedBody(const Game& g, const Ghost& ghost) {
 
 }  // namespace
 
+void SaveBackground(Game& g, int16_t x, int16_t y, int16_t slot) {
+    BitBlt(g.frmBolmo.pctBack.Image, 0, SlotY(slot), kSize, kSize, g.frmBolmo.pctScreen.Image, x, y,
+           RasterOp::SRCCOPY);
+}
+
 void DrawSprite(Game& g, int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t slot) {
     Surface& screen = g.frmBolmo.pctScreen.Image;
     const Surface& sheet = g.frmBolmo.pctTiles.Image;
     const int row = tiles::RowShownAt(srcY, sheet.height);
-    BitBlt(g.frmBolmo.pctBack.Image, 0, SlotY(slot), kSize, kSize, screen, x, y, RasterOp::SRCCOPY);
+    SaveBackground(g, x, y, slot);
     BitBlt(screen, x, y, kSize, kSize, sheet, MaskColumn(g, srcX, slot), row, RasterOp::SRCAND);
     BitBlt(screen, x, y, kSize, kSize, sheet, srcX, row, RasterOp::SRCPAINT);
 }
