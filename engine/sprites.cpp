@@ -39,7 +39,7 @@ void SaveBackground(Game& g, int16_t x, int16_t y, int16_t slot) {
 void DrawSprite(Game& g, int16_t x, int16_t y, int16_t srcX, int16_t srcY, int16_t slot) {
     Surface& screen = g.frmBolmo.pctScreen.Image;
     const Surface& sheet = g.frmBolmo.pctTiles.Image;
-    const int row = tiles::RowShownAt(srcY, sheet.height);
+    const int row = tiles::RowShownAt(srcY, sheet.Height());
     SaveBackground(g, x, y, slot);
     BitBlt(screen, x, y, kSize, kSize, sheet, MaskColumn(g, srcX, slot), row, RasterOp::SRCAND);
     BitBlt(screen, x, y, kSize, kSize, sheet, srcX, row, RasterOp::SRCPAINT);

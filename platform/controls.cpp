@@ -44,7 +44,7 @@ void Label::Refresh() const {
 }
 
 void PictureBox::SetPicture(Surface picture) {
-    const bool tracked = Image.tracksChanges;
+    const bool tracked = Image.TracksChanges();
     Image = std::move(picture);
     Image.TrackChanges(tracked);
     Image.RecordWholeChange();

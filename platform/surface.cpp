@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace mazeling {
 
@@ -19,15 +20,9 @@ ClippedBlock Clip(const Surface& dest, int x, int y, int w, int h, const Surface
                   int sy) {
     const int left = std::max({0, -x, -sx});
     const int top = std::max({0, -y, -sy});
-    const int right = std::min({w, dest.width - x, src.width - sx});
-    const int bottom = std::min({h, dest.height - y, src.height - sy});
+    const int right = std::min({w, dest.Width() - x, src.Width() - sx});
+    const int bottom = std::min({h, dest.Height() - y, src.Height() - sy});
     return {x + left, y + top, sx + left, sy + top, right - left, bottom - top};
-}
-
-// The pixel at (x, y) as the start of the rest of its row, writable on a writable surface.
-template <typename AnySurface>
-auto RowStart(AnySurface& s, int x, int y) {
-    return s.pixels.data() + std::size_t(y) * std::size_t(s.width) + std::size_t(x);
 }
 
 // Below -O3 the compiler vectorises only a loop whose count it knows to fill whole vectors, so a
@@ -48,11 +43,14 @@ void CombineRow(Pixel* __restrict out, const Pixel* __restrict in, int count, Op
     }
 }
 
+// Combines the block row by row from its first pixel on each image; an image's width is the
+// step from one of its rows to the next.
 template <typename Op>
-void CombineBlock(Surface& dest, const Surface& src, const ClippedBlock& block, Op op) {
+void CombineBlock(Pixel* out, int outWidth, const Pixel* in, int inWidth, const ClippedBlock& block,
+                  Op op) {
     for (int row = 0; row < block.height; ++row) {
-        CombineRow(RowStart(dest, block.x, block.y + row), RowStart(src, block.sx, block.sy + row),
-                   block.width, op);
+        CombineRow(out + std::size_t(row) * std::size_t(outWidth),
+                   in + std::size_t(row) * std::size_t(inWidth), block.width, op);
     }
 }
 
@@ -62,37 +60,55 @@ constexpr std::size_t kMostBlocks = 64;
 
 }  // namespace
 
+Surface::Surface(int width, int height, Pixel fill)
+    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height), fill) {}
+
+Surface::Surface(int width, int height, std::vector<Pixel> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+    assert(pixels_.size() == std::size_t(width) * std::size_t(height));
+}
+
+void Surface::Set(int x, int y, Pixel p) {
+    pixels_[Index(x, y)] = p;
+    RecordChange(x, y, 1, 1);
+}
+
+void Surface::Fill(Pixel p) {
+    pixels_.assign(pixels_.size(), p);
+    RecordWholeChange();
+}
+
 void Surface::TrackChanges(bool track) {
-    tracksChanges = track;
+    tracksChanges_ = track;
     ForgetChanges();
 }
 
 void Surface::RecordChange(int x, int y, int w, int h) {
-    if (!tracksChanges || changes.whole || w <= 0 || h <= 0) {
+    if (!tracksChanges_ || changes_.whole || w <= 0 || h <= 0) {
         return;
     }
     const Rect block{x, y, w, h};
     // A masked sprite draws its mask and then its picture into the same block.
-    if (!changes.blocks.empty() && changes.blocks.back() == block) {
+    if (!changes_.blocks.empty() && changes_.blocks.back() == block) {
         return;
     }
-    if (changes.blocks.size() == kMostBlocks) {
+    if (changes_.blocks.size() == kMostBlocks) {
         RecordWholeChange();
         return;
     }
-    changes.blocks.push_back(block);
+    changes_.blocks.push_back(block);
 }
 
 void Surface::RecordWholeChange() {
-    if (tracksChanges) {
-        changes.whole = true;
-        changes.blocks.clear();
+    if (tracksChanges_) {
+        changes_.whole = true;
+        changes_.blocks.clear();
     }
 }
 
 void Surface::ForgetChanges() {
-    changes.whole = false;
-    changes.blocks.clear();
+    changes_.whole = false;
+    changes_.blocks.clear();
 }
 
 void BitBlt(Surface& dest, int x, int y, int w, int h, const Surface& src, int sx, int sy,
@@ -103,15 +119,20 @@ void BitBlt(Surface& dest, int x, int y, int w, int h, const Surface& src, int s
         return;
     }
     dest.RecordChange(block.x, block.y, block.width, block.height);
+    Pixel* const out = dest.pixels_.data() + dest.Index(block.x, block.y);
+    const Pixel* const in = src.pixels_.data() + src.Index(block.sx, block.sy);
+    const auto combine = [&](auto pixelOp) {
+        CombineBlock(out, dest.width_, in, src.width_, block, pixelOp);
+    };
     switch (op) {
         case RasterOp::SRCCOPY:
-            CombineBlock(dest, src, block, [](Pixel, Pixel s) { return s; });
+            combine([](Pixel, Pixel s) { return s; });
             break;
         case RasterOp::SRCAND:
-            CombineBlock(dest, src, block, [](Pixel d, Pixel s) { return d & s; });
+            combine([](Pixel d, Pixel s) { return d & s; });
             break;
         case RasterOp::SRCPAINT:
-            CombineBlock(dest, src, block, [](Pixel d, Pixel s) { return d | s; });
+            combine([](Pixel d, Pixel s) { return d | s; });
             break;
     }
 }

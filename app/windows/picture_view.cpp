@@ -13,7 +13,7 @@ PictureView::PictureView(PictureBox& model, QWidget* parent) : QWidget(parent), 
 }
 
 void PictureView::RefreshChanges() {
-    const ChangedArea& changes = model_.Image.changes;
+    const ChangedArea& changes = model_.Image.Changes();
     if (changes.whole) {
         repaint();
     } else if (!changes.blocks.empty()) {

@@ -1,24 +1,26 @@
 #include "platform/qt/qt_surface.h"
 
-#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace mazeling {
 
 Surface SurfaceFromImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    Surface surface(rgb.width(), rgb.height());
+    std::vector<Pixel> pixels;
+    pixels.reserve(std::size_t(rgb.width()) * std::size_t(rgb.height()));
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
-            surface.At(x, y) = line[x] & 0x00FFFFFFu;
+            pixels.push_back(line[x] & 0x00FFFFFFu);
         }
     }
-    return surface;
+    return Surface(rgb.width(), rgb.height(), std::move(pixels));
 }
 
 QImage ImageView(const Surface& surface) {
-    return QImage(reinterpret_cast<const uchar*>(surface.pixels.data()), surface.width,
-                  surface.height, surface.width * int(sizeof(Pixel)), QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(surface.Pixels().data()), surface.Width(),
+                  surface.Height(), surface.Width() * int(sizeof(Pixel)), QImage::Format_RGB32);
 }
 
 }  // namespace mazeling

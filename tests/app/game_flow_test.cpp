@@ -86,7 +86,7 @@ TEST(NewGame, SetsUpTheFirstLevelAndTheLongReady) {
     EXPECT_EQ(f.Label1.Caption, "AB");
     EXPECT_EQ(f.lblScore.Caption, "0");
     EXPECT_EQ(f.LbFase.Caption, "FASE 1A");
-    EXPECT_EQ(f.pctTiles.Image.width, 256);
+    EXPECT_EQ(f.pctTiles.Image.Width(), 256);
     EXPECT_EQ(d.g.State.DotsLeft, ItemsOn(d.g.Maze));
     EXPECT_GT(d.g.State.DotsLeft, 0);
     EXPECT_EQ(d.test.sound.Names().back(), "startMusic");

@@ -53,7 +53,7 @@ Surface SlotFive(const Game& g) {
 }
 
 bool Shows(const Surface& s, Pixel p) {
-    for (Pixel q : s.pixels) {
+    for (Pixel q : s.Pixels()) {
         if (q == p) {
             return true;
         }

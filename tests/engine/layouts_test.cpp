@@ -178,8 +178,8 @@ TEST_P(LayoutTest, ItsPictureShowsWallsOnlyOverWallCells) {
     constexpr int kFloorAtMost = 16;
     const Surface picture =
         QtPictureLoader().LoadPicture(BuildAppDir() + "/" + std::to_string(GetParam()) + ".JPG");
-    ASSERT_EQ(picture.width, kBoardColumns * kCellSize);
-    ASSERT_EQ(picture.height, kBoardRows * kCellSize);
+    ASSERT_EQ(picture.Width(), kBoardColumns * kCellSize);
+    ASSERT_EQ(picture.Height(), kBoardRows * kCellSize);
     const auto brightness = [&](int x, int y) {
         const Pixel p = picture.At(x, y);
         return std::max({RedOf(p), GreenOf(p), BlueOf(p)});

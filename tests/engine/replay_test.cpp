@@ -52,7 +52,7 @@ Surface Pattern(int width, int height, uint32_t salt) {
     Surface surface(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            surface.At(x, y) = (uint32_t(x) * 2654435761u) ^ (uint32_t(y) * 40503u) ^ salt;
+            surface.Set(x, y, (uint32_t(x) * 2654435761u) ^ (uint32_t(y) * 40503u) ^ salt);
         }
     }
     return surface;
@@ -136,7 +136,7 @@ uint64_t DigestOf(const Game& g) {
                       int64_t(g.frmBolmo.Picture1.Visible), int64_t(g.frmBolmo.Picture2.Width)}) {
         d.Add(v);
     }
-    for (Pixel p : g.frmBolmo.pctScreen.Image.pixels) {
+    for (Pixel p : g.frmBolmo.pctScreen.Image.Pixels()) {
         d.Add(p);
     }
     return d.Value();

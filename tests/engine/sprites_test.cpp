@@ -13,9 +13,9 @@ using testing::TestGame;
 // A play area whose every pixel differs from its neighbours, so a misplaced restore shows.
 Surface PatternedScreen() {
     Surface screen(448, 495);
-    for (int y = 0; y < screen.height; ++y) {
-        for (int x = 0; x < screen.width; ++x) {
-            screen.At(x, y) = Rgb(x, y, x ^ y);
+    for (int y = 0; y < screen.Height(); ++y) {
+        for (int x = 0; x < screen.Width(); ++x) {
+            screen.Set(x, y, Rgb(x, y, x ^ y));
         }
     }
     return screen;
@@ -23,7 +23,7 @@ Surface PatternedScreen() {
 
 Surface Block(const Surface& s, int x, int y) {
     Surface block(tiles::kSpriteSize, tiles::kSpriteSize);
-    BitBlt(block, 0, 0, block.width, block.height, s, x, y, RasterOp::SRCCOPY);
+    BitBlt(block, 0, 0, block.Width(), block.Height(), s, x, y, RasterOp::SRCCOPY);
     return block;
 }
 
@@ -96,9 +96,9 @@ TEST(Sprites, GhostPassingOverTheBonusItemLeavesItWhole) {
 // leaves (mask band bit) | (image band bit) and names the mask column that was used.
 Surface BandedSheet() {
     Surface sheet(tiles::kSheetWidth, tiles::kSheetHeight);
-    for (int y = 0; y < sheet.height; ++y) {
-        for (int x = 0; x < sheet.width; ++x) {
-            sheet.At(x, y) = Pixel(1) << (x / 32);
+    for (int y = 0; y < sheet.Height(); ++y) {
+        for (int x = 0; x < sheet.Width(); ++x) {
+            sheet.Set(x, y, Pixel(1) << (x / 32));
         }
     }
     return sheet;

@@ -51,8 +51,8 @@ std::vector<Pair> EveryPair() {
 TEST(TileSheet, EveryImageIsBlackOutsideItsMask) {
     TestGame t;
     const Surface sheet = t.pictures.LoadPicture(t.game.AppPath + "/bolmopics.bmp");
-    ASSERT_EQ(sheet.width, tiles::kSheetWidth);
-    ASSERT_EQ(sheet.height, tiles::kSheetHeight);
+    ASSERT_EQ(sheet.Width(), tiles::kSheetWidth);
+    ASSERT_EQ(sheet.Height(), tiles::kSheetHeight);
     for (const Pair& p : EveryPair()) {
         int opaque = 0;
         int coloured = 0;

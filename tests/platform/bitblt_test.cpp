@@ -27,11 +27,11 @@ TEST(BitBlt, RasterOperationsCombinePixelsBitwise) {
 
 // A 4 x 4 source numbered 1..16 copied in various places onto a 4 x 4 destination of zeros.
 Surface Numbered() {
-    Surface s(4, 4);
+    std::vector<Pixel> pixels(16);
     for (int i = 0; i < 16; ++i) {
-        s.pixels[i] = Pixel(i + 1);
+        pixels[i] = Pixel(i + 1);
     }
-    return s;
+    return Surface(4, 4, pixels);
 }
 
 TEST(BitBlt, ClipsToBothSurfacesAtEveryEdge) {
@@ -55,7 +55,8 @@ TEST(BitBlt, ClipsToBothSurfacesAtEveryEdge) {
     for (const Case& c : cases) {
         Surface dest(4, 4, 0);
         BitBlt(dest, c.x, c.y, c.w, c.h, Numbered(), c.sx, c.sy, RasterOp::SRCCOPY);
-        EXPECT_EQ(dest.pixels, c.expected) << c.x << "," << c.y << " from " << c.sx << "," << c.sy;
+        EXPECT_EQ(dest.Pixels(), c.expected)
+            << c.x << "," << c.y << " from " << c.sx << "," << c.sy;
     }
 }
 
@@ -63,11 +64,11 @@ TEST(BitBlt, ClipsToBothSurfacesAtEveryEdge) {
 // so that a pixel read from the wrong place, combined with the wrong one, left out or touched
 // outside the block shows under every operation.
 Surface Scrambled(int w, int h, Pixel seed) {
-    Surface s(w, h);
-    for (std::size_t i = 0; i < s.pixels.size(); ++i) {
-        s.pixels[i] = ((Pixel(i) + seed) * 2654435761u) >> 8;
+    std::vector<Pixel> pixels(std::size_t(w) * std::size_t(h));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = ((Pixel(i) + seed) * 2654435761u) >> 8;
     }
-    return s;
+    return Surface(w, h, pixels);
 }
 
 Pixel Combined(Pixel dest, Pixel src, RasterOp op) {
@@ -120,8 +121,10 @@ TEST(BitBlt, EveryOperationTouchesExactlyTheClippedBlock) {
             Surface expected = before;
             for (int row = 0; row < l.h; ++row) {
                 for (int col = 0; col < l.w; ++col) {
-                    Pixel& p = expected.At(l.x + col, l.y + row);
-                    p = Combined(p, src.At(l.sx + col, l.sy + row), op);
+                    const int x = l.x + col;
+                    const int y = l.y + row;
+                    expected.Set(x, y,
+                                 Combined(before.At(x, y), src.At(l.sx + col, l.sy + row), op));
                 }
             }
             EXPECT_EQ(dest, expected) << c.name << ", raster operation " << int(op);
@@ -130,15 +133,12 @@ TEST(BitBlt, EveryOperationTouchesExactlyTheClippedBlock) {
 }
 
 TEST(BitBlt, MaskThenImageDrawsAFigureOverItsBackground) {
-    Surface background(2, 1);
-    background.pixels = {0x102030, 0x405060};
-    Surface mask(2, 1);
-    mask.pixels = {kBlack, kWhite};  // opaque, transparent
-    Surface image(2, 1);
-    image.pixels = {0xFFCC00, kBlack};
+    Surface background(2, 1, {0x102030, 0x405060});
+    const Surface mask(2, 1, {kBlack, kWhite});  // opaque, transparent
+    const Surface image(2, 1, {0xFFCC00, kBlack});
     BitBlt(background, 0, 0, 2, 1, mask, 0, 0, RasterOp::SRCAND);
     BitBlt(background, 0, 0, 2, 1, image, 0, 0, RasterOp::SRCPAINT);
-    EXPECT_EQ(background.pixels, (std::vector<Pixel>{0xFFCC00, 0x405060}));
+    EXPECT_EQ(background.Pixels(), (std::vector<Pixel>{0xFFCC00, 0x405060}));
 }
 
 }  // namespace

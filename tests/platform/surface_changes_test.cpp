@@ -34,12 +34,12 @@ TEST(SurfaceChanges, BitBltRecordsTheBlockItDrawsAsClipped) {
     for (const Case& c : cases) {
         Surface dest = Tracked(64, 48);
         BitBlt(dest, c.x, c.y, 32, 32, sheet, c.sx, c.sy, RasterOp::SRCCOPY);
-        EXPECT_EQ(dest.changes.blocks, c.recorded) << c.x << ", " << c.y;
-        EXPECT_FALSE(dest.changes.whole);
+        EXPECT_EQ(dest.Changes().blocks, c.recorded) << c.x << ", " << c.y;
+        EXPECT_FALSE(dest.Changes().whole);
     }
 }
 
-TEST(SurfaceChanges, AMaskAndItsPictureAreOneBlockAndOnlyTrackedSurfacesRecord) {
+TEST(SurfaceChanges, AMaskAndItsPictureAreOneBlockAPixelSetIsOneAndOnlyTrackedSurfacesRecord) {
     const Surface sheet(32, 32, kWhite);
     Surface dest = Tracked(64, 64);
     Surface untracked(64, 64);
@@ -48,10 +48,13 @@ TEST(SurfaceChanges, AMaskAndItsPictureAreOneBlockAndOnlyTrackedSurfacesRecord) 
         BitBlt(*s, 0, 0, 32, 32, sheet, 0, 0, RasterOp::SRCPAINT);
         BitBlt(*s, 8, 0, 32, 32, sheet, 0, 0, RasterOp::SRCCOPY);
     }
-    EXPECT_EQ(dest.changes.blocks, (std::vector<Rect>{{0, 0, 32, 32}, {8, 0, 32, 32}}));
-    EXPECT_TRUE(untracked.changes.blocks.empty());
+    EXPECT_EQ(dest.Changes().blocks, (std::vector<Rect>{{0, 0, 32, 32}, {8, 0, 32, 32}}));
+    EXPECT_TRUE(untracked.Changes().blocks.empty());
     dest.ForgetChanges();
-    EXPECT_TRUE(dest.changes.blocks.empty());
+    EXPECT_TRUE(dest.Changes().blocks.empty());
+    // A single pixel set is a change like any block drawn.
+    dest.Set(3, 4, kWhite);
+    EXPECT_EQ(dest.Changes().blocks, (std::vector<Rect>{{3, 4, 1, 1}}));
 }
 
 // After a new picture or a clear the whole image is to be shown, and the blocks drawn over it
@@ -61,21 +64,21 @@ TEST(SurfaceChanges, ANewPictureAClearOrAPileOfBlocksChangeTheWholeImage) {
     PictureBox box;
     box.Image.TrackChanges(true);
     box.SetPicture(Surface(64, 64));
-    EXPECT_TRUE(box.Image.tracksChanges);
-    EXPECT_TRUE(box.Image.changes.whole);
+    EXPECT_TRUE(box.Image.TracksChanges());
+    EXPECT_TRUE(box.Image.Changes().whole);
     BitBlt(box.Image, 0, 0, 16, 16, sheet, 0, 0, RasterOp::SRCCOPY);
-    EXPECT_TRUE(box.Image.changes.blocks.empty());
+    EXPECT_TRUE(box.Image.Changes().blocks.empty());
 
     box.Image.ForgetChanges();
     box.Cls();
-    EXPECT_TRUE(box.Image.changes.whole);
+    EXPECT_TRUE(box.Image.Changes().whole);
 
     box.Image.ForgetChanges();
     for (int i = 0; i < 100; ++i) {
         BitBlt(box.Image, i % 48, i / 48, 16, 16, sheet, 0, 0, RasterOp::SRCCOPY);
     }
-    EXPECT_TRUE(box.Image.changes.whole);
-    EXPECT_TRUE(box.Image.changes.blocks.empty());
+    EXPECT_TRUE(box.Image.Changes().whole);
+    EXPECT_TRUE(box.Image.Changes().blocks.empty());
 }
 
 // The clean copy of the play area is a picture no window shows: it takes the pixels of the
@@ -87,14 +90,14 @@ TEST(SurfaceChanges, ACopyIntoAnUntrackedBoxIsUntrackedAndEqualImagesCompareEqua
     BitBlt(screen.Image, 0, 0, 2, 2, Surface(2, 2), 0, 0, RasterOp::SRCCOPY);
     PictureBox clean;
     clean.SetPicture(screen.Image);
-    EXPECT_FALSE(clean.Image.tracksChanges);
-    EXPECT_FALSE(clean.Image.changes.whole);
+    EXPECT_FALSE(clean.Image.TracksChanges());
+    EXPECT_FALSE(clean.Image.Changes().whole);
     EXPECT_EQ(clean.Image, screen.Image);
 
     Surface drawn(8, 8, kYellow);
     BitBlt(drawn, 0, 0, 2, 2, Surface(2, 2), 0, 0, RasterOp::SRCCOPY);
     EXPECT_EQ(drawn, screen.Image);
-    drawn.At(7, 7) = kWhite;
+    drawn.Set(7, 7, kWhite);
     EXPECT_NE(drawn, screen.Image);
 }
 

@@ -129,16 +129,17 @@ TEST_F(PlayAreaRefreshTest, ARefreshShowsWhatAWholeRepaintShowsAtEveryFrame) {
     EXPECT_LT(steps, kMostPumps);
 }
 
-// Only what was drawn since the last refresh is repainted: a pixel changed without BitBlt stays
-// off the screen until the whole play area is repainted.
+// Only what was drawn since the last refresh is repainted: a pixel whose change counts as shown
+// already stays off the screen until the whole play area is repainted.
 TEST_F(PlayAreaRefreshTest, ARefreshRepaintsOnlyTheBlocksDrawnSinceTheLast) {
     ASSERT_NE(playArea, nullptr);
     d.Key(VK_RETURN);
     PictureBox& model = d.g.frmBolmo.pctScreen;
     const Surface& sheet = d.g.frmBolmo.pctTiles.Image;
     constexpr Pixel kMarked = Rgb(1, 2, 3);
+    model.Image.Set(300, 100, kMarked);
+    model.Image.ForgetChanges();
     BitBlt(model.Image, 100, 200, 32, 32, sheet, 0, 0, RasterOp::SRCCOPY);
-    model.Image.At(300, 100) = kMarked;
     model.Refresh();
     const QImage refreshed = Shown();
     EXPECT_EQ(refreshed.pixel(100 + 16, 200 + 16), 0xFF000000u | sheet.At(16, 16));
