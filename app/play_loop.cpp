@@ -1,5 +1,6 @@
 #include "app/play_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -86,19 +87,30 @@ void ShowBonus(Game& g) {
     g.State.BonusGone = false;
 }
 
+constexpr double kLongestSleepMicroseconds = 1e6;
+
 // Holds a frame until its stopwatch shows more than FrameTime, asleep for all of the wait but
 // its last kFrameSpinMargin.
 void WaitOutFrame(Game& g, clsCronometro& stopwatch) {
     for (double elapsed = stopwatch.ElapsedTime(); elapsed <= g.FrameTime;
          elapsed = stopwatch.ElapsedTime()) {
-        const auto asleep = int64_t((g.FrameTime - kFrameSpinMargin - elapsed) * 1e6);
-        if (asleep > 0) {
+        if (const int64_t asleep = FrameSleepMicroseconds(g.FrameTime, elapsed); asleep > 0) {
             g.sys.clock.SleepMicroseconds(asleep);
         }
     }
 }
 
 }  // namespace
+
+int64_t FrameSleepMicroseconds(double frameTime, double elapsed) {
+    const double left = (frameTime - kFrameSpinMargin - elapsed) * 1e6;
+    // Bounded while still a double: a hand-edited calibration can make FrameTime longer than any
+    // count of microseconds. The test is written so that a NaN sleeps not at all.
+    if (!(left >= 1)) {
+        return 0;
+    }
+    return int64_t(std::min(left, kLongestSleepMicroseconds));
+}
 
 void DrawBonusItem(Game& g) {
     // The cell's formula runs on past level 8, and past level 12 below the sheet, where the item
@@ -133,6 +145,7 @@ FrameEnd PlayFrame(Game& g) {
 
 void StartGame(Game& g) {
     g.frmBolmo.LbPT.SetVisible(false);
+    g.sys.clock.PrepareShortSleeps();
     // Made in the first frame that runs, so each call reads the counter frequency once.
     std::optional<clsCronometro> stopwatch;
     while (g.Playing) {

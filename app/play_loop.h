@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/game.h"
 
 namespace mazeling {
@@ -17,13 +19,15 @@ void StartGame(Game& g);
 FrameEnd PlayFrame(Game& g);
 
 // Seconds before a frame's end at which its wait stops sleeping and spins on the stopwatch,
-// so that a wake-up that comes late does not move the frame's end. Measured on the development
-// machine (eight cores, timer slack 1 µs), sleeps of 0.5 and 5.5 ms woke late by 20 µs at the
-// median and 50 µs at the 95th percentile with the cores half busy; with more threads running
-// than cores, by 0.23 ms at the 90th and 0.35 to 0.55 ms at the 95th. The rare wake-ups that
-// came milliseconds late found no free core, which would have held a spinning loop up as well.
-// Half a millisecond covers nearly all the rest, at a cost of at most 7 % of a core at speed 8.
+// so that a wake-up that comes late does not move the frame's end. Half a millisecond covers the
+// wake-up lateness of a busy machine, all but the rare wake-ups that find no free core and would
+// hold a spinning loop up as well, at the price of a few percent of a core.
 inline constexpr double kFrameSpinMargin = 0.0005;
+
+// The microseconds a frame's wait sleeps when elapsed seconds of the frame have gone: what is
+// left of frameTime but kFrameSpinMargin, at most a second at a time; none when less than a
+// microsecond is left.
+int64_t FrameSleepMicroseconds(double frameTime, double elapsed);
 
 // Draws the current level's bonus item on its cell, saving the background in slot 5.
 void DrawBonusItem(Game& g);

@@ -14,13 +14,8 @@ using Steady = std::chrono::steady_clock;
 
 // The kernel may wake a sleeping thread up to its timer slack late, to gather wake-ups: 50 µs
 // unless the thread inherited another value from whatever started the program. A caller that
-// stops sleeping a fixed margin before a deadline needs the lateness to be the scheduler's
-// alone, so the sleeping thread's slack is set, once, to a value of our own.
+// stops sleeping a fixed margin before a deadline needs the lateness to be the scheduler's alone.
 constexpr unsigned long kTimerSlackNanoseconds = 1000;
-
-bool SetTimerSlack() {
-    return prctl(PR_SET_TIMERSLACK, kTimerSlackNanoseconds, 0, 0, 0) == 0;
-}
 
 }  // namespace
 
@@ -53,8 +48,12 @@ void SystemClock::Sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+void SystemClock::PrepareShortSleeps() {
+    // A slack the system refuses leaves sleeps as late as before, which the spin margin allows for.
+    prctl(PR_SET_TIMERSLACK, kTimerSlackNanoseconds, 0, 0, 0);
+}
+
 void SystemClock::SleepMicroseconds(int64_t microseconds) {
-    [[maybe_unused]] thread_local const bool slackSet = SetTimerSlack();
     std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
 }
 

@@ -17,12 +17,13 @@ public:
     virtual uint32_t TickCount() = 0;
     // Blocks the thread.
     virtual void Sleep(int milliseconds) = 0;
+    // Has the calling thread's short sleeps wake as soon after their end as the system can.
+    virtual void PrepareShortSleeps() = 0;
     // Blocks the thread for at least this long; it wakes later by the system's wake-up latency.
     virtual void SleepMicroseconds(int64_t microseconds) = 0;
 };
 
-// The steady clock of the system. The first short sleep of a thread sets the thread's timer
-// slack to 1 µs, so that sleep's lateness is the scheduler's alone.
+// The steady clock of the system.
 class SystemClock : public Clock {
 public:
     float SecondsSinceMidnight() override;
@@ -30,6 +31,8 @@ public:
     int64_t PerformanceCounter() override;
     uint32_t TickCount() override;
     void Sleep(int milliseconds) override;
+    // Sets the thread's timer slack to 1 µs, so that a sleep's lateness is the scheduler's alone.
+    void PrepareShortSleeps() override;
     void SleepMicroseconds(int64_t microseconds) override;
 };
 

@@ -108,4 +108,11 @@ void ShowRecordEntry(Game& g, QWidget* gameWindow) {
     window.exec();
 }
 
+void CloseRecordEntry(QWidget& gameWindow) {
+    for (FrmEntraRecord* window :
+         gameWindow.findChildren<FrmEntraRecord*>(Qt::FindDirectChildrenOnly)) {
+        window->close();
+    }
+}
+
 }  // namespace mazeling

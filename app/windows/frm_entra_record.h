@@ -38,5 +38,8 @@ private:
 
 // Shows the record window modally over the game window; returns when it has closed.
 void ShowRecordEntry(Game& g, QWidget* gameWindow);
+// Closes a record window open over the game window as a close by the player does, storing the
+// record and the name typed so far.
+void CloseRecordEntry(QWidget& gameWindow);
 
 }  // namespace mazeling

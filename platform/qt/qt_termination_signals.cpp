@@ -13,8 +13,6 @@ namespace mazeling {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM};
-
 // Read by the handler, so it must be lock-free.
 std::atomic<int> signalPipe{-1};
 static_assert(std::atomic<int>::is_always_lock_free);

@@ -284,6 +284,28 @@ TEST(PlayLoop, AFrameSleepsThroughItsWaitYetEndsAtTheFirstReadingPastFrameTime) 
     }
 }
 
+// A frame time no count of microseconds can hold, as a hand-edited calibration gives, sleeps a
+// second at a time; the sanitizer build reports a conversion that does not fit.
+TEST(PlayLoop, AFramesSleepIsBoundedForAnyFrameTime) {
+    struct Case {
+        double frameTime, elapsed;
+        int64_t microseconds;
+    };
+    for (const Case c : {
+             Case{0.00705, 0.001, 5550},
+             Case{0.00705, 0.00705, 0},
+             Case{kFrameSpinMargin + 0.5e-6, 0, 0},  // less than a microsecond left
+             Case{-1, 0, 0},
+             Case{3, 0.5, 1000000},
+             Case{1e300, 0, 1000000},
+             Case{HUGE_VAL, 0, 1000000},
+             Case{NAN, 0, 0},
+         }) {
+        EXPECT_EQ(FrameSleepMicroseconds(c.frameTime, c.elapsed), c.microseconds)
+            << c.frameTime << " after " << c.elapsed;
+    }
+}
+
 TEST(PlayLoop, APointsPopUpLeftOverIsHiddenWhenPlayStarts) {
     HeadlessDriver d;
     bool hiddenAtPlay = false;

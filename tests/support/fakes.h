@@ -31,6 +31,7 @@ public:
     int64_t PerformanceCounter() override { return std::exchange(counter, counter + counterStep); }
     uint32_t TickCount() override { return std::exchange(ticks, ticks + tickStep); }
     void Sleep(int milliseconds) override { sleptMilliseconds += milliseconds; }
+    void PrepareShortSleeps() override {}
     // The counter and the tick count move on by the time slept.
     void SleepMicroseconds(int64_t microseconds) override;
 };

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Ends the real program on a private X display the way a terminal and a session do: SIGTERM in
-# the menu, then, in a second run, Ctrl+C's SIGINT during play. Each must end the program with
-# success and store the speed, as a close of the window does.
-# Usage: end_on_signal_under_xvfb.sh PROGRAM_FOLDER. Exits 77 (skipped) only when Xvfb is not
-# installed.
+# the menu, Ctrl+C's SIGINT during play, the terminal's SIGHUP in the menu, and SIGTERM while the
+# record window is open with a name typed. Each must end the program with success and store what
+# a close of the open windows stores: the speed, and the record with its holder's name.
+# Usage: end_on_signal_under_xvfb.sh PROGRAM_FOLDER RECORD_STAGE, where RECORD_STAGE is the
+# program staged at a game over with a new record (11230, with no settings file to start from).
+# Exits 77 (skipped) only when Xvfb is not installed.
 set -euo pipefail
 app_dir=$1
+record_stage=$2
 source "$(dirname "$0")/xvfb_session.sh"
 
 start_program
@@ -20,4 +23,20 @@ wait_for_setting wveloci "during play"
 kill -INT "$app_pid"
 wait_for_end "SIGINT during play did not end the program"
 require_setting wVelocit 8
-echo "SIGTERM in the menu and SIGINT during play ended the program and stored the speed"
+
+start_program
+kill -HUP "$app_pid"
+wait_for_end "SIGHUP in the menu did not end the program"
+require_setting wVelocit 8
+
+start_program "$record_stage"
+wait_for_record_window
+type_text bob
+# The keys reach the name box on the program's event loop; the signal must come after them.
+sleep 1
+kill -TERM "$app_pid"
+wait_for_end "SIGTERM with the record window open did not end the program"
+require_setting record 11230
+require_setting playerRecord bob
+require_setting wVelocit 8
+echo "SIGTERM, SIGINT and SIGHUP ended the program and stored the speed, and the record and its holder"

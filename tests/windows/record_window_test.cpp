@@ -144,5 +144,18 @@ TEST_F(RecordWindowTest, ShownModallyItReturnsWhenClosed) {
     EXPECT_EQ(g.frmBolmo.Label1.Caption, "BO");
 }
 
+// The program's end by a signal closes the open window the way the player would, so the typed
+// name is stored as Enter would store it.
+TEST_F(RecordWindowTest, ClosedForTheProgramsEndItStoresTheRecordAndTheName) {
+    QTimer::singleShot(0, [this] {
+        QTest::keyClicks(QApplication::activeModalWidget()->focusWidget(), "bob");
+        CloseRecordEntry(gameWindow);
+    });
+    ShowRecordEntry(g, &gameWindow);
+    EXPECT_EQ(Stored("record"), "23450");
+    EXPECT_EQ(Stored("playerRecord"), "bob");
+    EXPECT_EQ(g.frmBolmo.Label1.Caption, "BOB");
+}
+
 }  // namespace
 }  // namespace mazeling::testing

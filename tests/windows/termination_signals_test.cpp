@@ -21,7 +21,7 @@ void PumpUntil(const int& taken) {
 // The handler may only do async-signal-safe work: the program hears of the signal on its event
 // loop, once the handler has returned. Once the watcher is gone, the signal is left as it was.
 TEST_F(TerminationSignalsTest, EachSignalIsTakenOnTheEventLoop) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         ScopedSignalAction start(signal, SIG_DFL);
         {
             int taken = 0;
@@ -35,15 +35,18 @@ TEST_F(TerminationSignalsTest, EachSignalIsTakenOnTheEventLoop) {
     }
 }
 
-// A script's background job starts with Ctrl+C ignored, and it stays so.
+// A script's background job starts with Ctrl+C ignored, and a program run under `nohup` with the
+// terminal's hang-up ignored; each stays so.
 TEST_F(TerminationSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
-    ScopedSignalAction start(SIGINT, SIG_IGN);
-    int taken = 0;
-    QtTerminationSignals watcher([&] { ++taken; });
-    EXPECT_EQ(CurrentHandler(SIGINT), SIG_IGN);
-    std::raise(SIGINT);
-    PumpUntil(taken);
-    EXPECT_EQ(taken, 0);
+    for (const int signal : {SIGINT, SIGHUP}) {
+        ScopedSignalAction start(signal, SIG_IGN);
+        int taken = 0;
+        QtTerminationSignals watcher([&] { ++taken; });
+        EXPECT_EQ(CurrentHandler(signal), SIG_IGN) << "signal " << signal;
+        std::raise(signal);
+        PumpUntil(taken);
+        EXPECT_EQ(taken, 0) << "signal " << signal;
+    }
 }
 
 }  // namespace

@@ -1,24 +1,37 @@
 # Runs the real program on a private X display; sourced by the scripts that play it, after they
-# have set app_dir to the program folder. The settings file beside the program is put aside and
-# brought back at the end. Exits 77 (skipped) only when Xvfb is not installed.
+# have set app_dir to the program folder. The settings file beside each program run is put aside
+# and brought back at the end. Exits 77 (skipped) only when Xvfb is not installed.
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed; skipping"; exit 77; }
 command -v xdotool >/dev/null || { echo "xdotool is missing (./setup.sh installs it)"; exit 1; }
 
-settings=$app_dir/Mazeling.ini
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 window=""
-[[ -e $settings ]] && mv "$settings" "$work/saved.ini"
+settings=""
+# Each settings file put aside, with where it waits meanwhile.
+declare -A aside=()
+
+# The settings file of the program about to run, put aside the first time.
+use_settings_of() {
+    settings=$(dirname "$1")/Mazeling.ini
+    [[ -n ${aside[$settings]:-} ]] && return 0
+    aside[$settings]=$work/aside-${#aside[@]}.ini
+    [[ -e $settings ]] && mv "$settings" "${aside[$settings]}"
+    return 0
+}
 
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
-    if [[ -e $work/saved.ini ]]; then
-        mv "$work/saved.ini" "$settings"
-    else
-        rm -f "$settings"
-    fi
+    local file
+    for file in "${!aside[@]}"; do
+        if [[ -e ${aside[$file]} ]]; then
+            mv "${aside[$file]}" "$file"
+        else
+            rm -f "$file"
+        fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -43,7 +56,17 @@ alive() {
     kill -0 "$app_pid" 2>/dev/null || { echo "the program ended $1"; cat "$work/app.log"; exit 1; }
 }
 
+# The shown windows of the game window's size: the game window, and the record window over it.
 # Polls rather than sleeps, so a slow machine (or a sanitizer build) only takes longer.
+windows_of_game_size() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 460x604'; then
+            echo "$id"
+        fi
+    done
+}
+
 game_window() {
     local id
     for id in $(xdotool search --onlyvisible --name '^Mazeling$' 2>/dev/null); do
@@ -55,12 +78,15 @@ game_window() {
     return 1
 }
 
-# Starts the program without a settings file and waits for its game window, with the pointer
-# resting on the window's backdrop, clear of the menu items, as a player's would. A script's
-# background job has Ctrl+C ignored; the program starts with it as a terminal gives it.
+# Starts a program (the game itself unless another is given) without a settings file and waits
+# for its game window, with the pointer resting on the window's backdrop, clear of the menu
+# items, as a player's would. A script's background job has Ctrl+C ignored; the program starts
+# with it as a terminal gives it.
 start_program() {
+    local program=${1:-$app_dir/Mazeling}
+    use_settings_of "$program"
     rm -f "$settings"
-    env --default-signal=INT "$app_dir/Mazeling" >"$work/app.log" 2>&1 &
+    env --default-signal=INT "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq 300); do
@@ -75,6 +101,22 @@ start_program() {
 # A key as the player's keyboard sends it: to whatever has the input focus.
 press() {
     xdotool key "$1"
+}
+
+# Text as the player types it, to whatever has the input focus.
+type_text() {
+    xdotool type --delay 50 "$1"
+}
+
+# Waits until the record window lies over the game window.
+wait_for_record_window() {
+    for _ in $(seq 300); do
+        alive "before its record window showed"
+        (($(windows_of_game_size | wc -l) >= 2)) && return 0
+        sleep 0.1
+    done
+    echo "no record window"
+    exit 1
 }
 
 # Waits until the program has stored a key in the settings file.
