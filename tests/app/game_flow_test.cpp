@@ -99,6 +99,7 @@ TEST(NewGame, SetsUpTheFirstLevelAndTheLongReady) {
 
 TEST(NewGame, AnEmptyRecordHolderShowsRecord) {
     for (const char* stored : {"", "   x"}) {
+        SCOPED_TRACE(stored);
         HeadlessDriver d;
         d.test.profile.values[d.SettingsFile() + "|Get|playerRecord"] = stored;
         d.Key(VK_RETURN);
@@ -118,16 +119,17 @@ TEST(ReadySequence, BlinksItsLineAndEntersPlayAtItsLastTick) {
         {2, "", "PLAYER 1"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
         HeadlessDriver d;
         d.g.Language = c.language;
         LbInit_Click(d.g, c.players);
         const std::vector<ReadyLines> lines = TicksUntilPlay(d, [&] { d.Key(VK_ESCAPE); });
-        ASSERT_EQ(lines.size(), 9u) << c.shown;
+        ASSERT_EQ(lines.size(), 9u);
         for (int tick = 1; tick <= 8; ++tick) {
             const bool shows = tick % 2 == 1;
             const ReadyLines expected = c.players == 2 ? ReadyLines{"", shows ? c.shown : ""}
                                                        : ReadyLines{shows ? c.shown : "", ""};
-            EXPECT_EQ(lines[tick - 1], expected) << c.shown << " tick " << tick;
+            EXPECT_EQ(lines[tick - 1], expected) << "tick " << tick;
         }
         EXPECT_EQ(lines[8], (ReadyLines{"", ""}));
         EXPECT_EQ(d.g.ReadyTicks, 0);
@@ -191,6 +193,7 @@ TEST(LostLife, TheLastLifeEndsTheGameAndTheMenuReturns) {
     };
     const Case cases[] = {{10000, 0, 10000}, {15000, 1, 15000}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "high score " << c.hiScore);
         HeadlessDriver d;
         d.Key(VK_RETURN);
         d.g.HiScore = c.hiScore;
@@ -310,6 +313,7 @@ TEST(TwoPlayers, TheEndOfAnEatenItemRestoresTheBoardOfThePlayerInTurn) {
         {"the walls of another maze", 2, 1, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         HeadlessDriver d;
         LbInit_Click(d.g, 2);
         const int32_t itemEnd = int32_t(5000 / d.g.BaseSpeed);
@@ -340,7 +344,7 @@ TEST(TwoPlayers, TheEndOfAnEatenItemRestoresTheBoardOfThePlayerInTurn) {
                 }
             };
         });
-        ASSERT_EQ(d.g.CurPlayer, 0) << c.what;
+        ASSERT_EQ(d.g.CurPlayer, 0);
         // Player 1's first frame ends the item's time and restores slot 5, before any actor
         // comes near the item's cell.
         Surface restored;
@@ -351,9 +355,9 @@ TEST(TwoPlayers, TheEndOfAnEatenItemRestoresTheBoardOfThePlayerInTurn) {
             ownBoard = UnderTheItem(d.g.frmBolmo.pctScreen);
             d.Key(VK_ESCAPE);
         });
-        EXPECT_TRUE(d.g.State.BonusGone) << c.what;
-        ASSERT_NE(otherBoard, ownBoard) << c.what;
-        EXPECT_EQ(restored, ownBoard) << c.what;
+        EXPECT_TRUE(d.g.State.BonusGone);
+        ASSERT_NE(otherBoard, ownBoard);
+        EXPECT_EQ(restored, ownBoard);
     }
 }
 

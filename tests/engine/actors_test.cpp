@@ -53,10 +53,11 @@ TEST(ResetActors, PutsEveryActorOnItsStart) {
 TEST(ResetActors, GhostOneDrawsLeftUpToOneHalfElseRight) {
     for (const auto& [draw, dir] :
          {std::pair{0.0, kLeft}, {0.5, kLeft}, {0.5000001, kRight}, {0.9999, kRight}}) {
+        SCOPED_TRACE(::testing::Message() << "draw " << draw);
         TestGame t;
         t.random.queued = {draw};
         ResetActors(t.game);
-        EXPECT_EQ(t.game.Ghosts[1].Dir, dir) << draw;
+        EXPECT_EQ(t.game.Ghosts[1].Dir, dir);
         EXPECT_TRUE(t.random.reseeds.empty());
     }
 }
@@ -169,6 +170,7 @@ TEST(CheckCollisions, EatenGhostsAreAlignedToTheEyesSpeed) {
         int16_t baseSpeed, x, y, subStep, alignedX, alignedY, alignedSubStep;
     };
     for (const Case& c : {Case{1, 225, 89, 11, 224, 88, 10}, Case{2, 230, 91, 7, 228, 88, 4}}) {
+        SCOPED_TRACE(::testing::Message() << "base speed " << c.baseSpeed);
         CollisionGame t;
         Game& g = t.game;
         g.BaseSpeed = c.baseSpeed;
@@ -195,11 +197,12 @@ TEST(CheckCollisions, TheBonusItemIsEatenOnlyOnItsRowWithinFifteenPixels) {
                                       {248, 280, false},
                                       {232, 279, false},
                                       {232, 281, false}}) {
+        SCOPED_TRACE(::testing::Message() << "hero at " << x << ", " << y);
         CollisionGame t;
         t.game.State.BonusShown = true;
         PlaceHero(t.game, int16_t(x), int16_t(y), kRight);
         CheckCollisions(t.game);
-        EXPECT_EQ(t.game.State.Score, eaten ? 1000 : 0) << x << "," << y;
+        EXPECT_EQ(t.game.State.Score, eaten ? 1000 : 0);
         EXPECT_EQ(bool(t.game.State.BonusShown), !eaten);
     }
 }
@@ -208,6 +211,7 @@ TEST(CheckCollisions, TheBonusItemIsWorthTheLevelTimesOneHundredPlusNineHundred)
     // Formed in 32 bits, so very high levels still score correctly.
     for (const auto& [level, points] :
          {std::pair{1, 1000}, {20, 2900}, {318, 32700}, {319, 32800}, {32767, 3277600}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
         CollisionGame t;
         Game& g = t.game;
         int pumps = 0;
@@ -233,6 +237,7 @@ TEST(CheckCollisions, TheBonusItemIsWorthTheLevelTimesOneHundredPlusNineHundred)
 
 TEST(CheckCollisions, TheBonusItemIsNotEatenOnceGoneOrWhileNotShown) {
     for (const auto& [shown, gone] : {std::pair{false, false}, {true, true}, {false, true}}) {
+        SCOPED_TRACE(::testing::Message() << "shown " << shown << ", gone " << gone);
         CollisionGame t;
         t.game.State.BonusShown = shown;
         t.game.State.BonusGone = gone;
