@@ -9,14 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 
+#include "tests/support/case_names.h"
 #include "tests/support/temp_folder.h"
 
 namespace mazeling {
 namespace {
 
 using testing::FileText;
+using testing::NameByWhat;
 using testing::TempFolder;
 using testing::WriteFileText;
 
@@ -26,6 +29,8 @@ struct FindCase {
     std::string section;
     std::string key;
     std::optional<std::string> value;
+
+    friend void PrintTo(const FindCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class IniFind : public ::testing::TestWithParam<FindCase> {};
@@ -59,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"key before any section", "k=1\n[Get]\n", "Get", "k", std::nullopt},
         FindCase{"carriage returns", "[Get]\r\nk=v\r\n", "Get", "k", "v"},
         FindCase{"no final line end", "[Get]\nk=v", "Get", "k", "v"},
-        FindCase{"empty text", "", "Get", "k", std::nullopt}));
+        FindCase{"empty text", "", "Get", "k", std::nullopt}),
+    NameByWhat());
 
 struct SetCase {
     const char* what;
@@ -68,6 +74,8 @@ struct SetCase {
     std::string key;
     std::string value;
     std::string result;
+
+    friend void PrintTo(const SetCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class IniSet : public ::testing::TestWithParam<SetCase> {};
@@ -94,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"follows carriage-return line ends", "[Get]\r\nrecord=5\r\n", "Get", "playerRecord",
                 "ANA", "[Get]\r\nrecord=5\r\nplayerRecord=ANA\r\n"},
         SetCase{"writes an empty value", "[Get]\nplayerRecord=ANA\n", "Get", "playerRecord", "",
-                "[Get]\nplayerRecord=\n"}));
+                "[Get]\nplayerRecord=\n"}),
+    NameByWhat());
 
 TEST(IniSet, RefusesWhatCannotBeOneLine) {
     EXPECT_EQ(SetIniValue("", "Get", "k", "a\nb"), std::nullopt);
@@ -275,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OtherUserCase{"a file only root may write", 0644, 0777, false},
         OtherUserCase{"a writable file in a folder only root may write", 0666, 0755, true},
-        OtherUserCase{"a writable file in a folder anyone may write", 0666, 0777, true}));
+        OtherUserCase{"a writable file in a folder anyone may write", 0666, 0777, true}),
+    NameByWhat());
 
 }  // namespace
 }  // namespace mazeling
