@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -217,6 +218,48 @@ bool ReplaceFile(const std::string& file, std::string_view text,
     return true;
 }
 
+// The kernel's own limit on the links followed in one name.
+constexpr int kMaxLinks = 40;
+
+// The file a name stands for: links are followed, a relative target from its link's own folder,
+// so that the file at the end is replaced and the links stay. A name that is no link, or names
+// nothing yet, stands for itself; a loop or too long a chain of links stands for none.
+std::optional<std::string> FollowLinks(std::string file) {
+    for (int followed = 0;; ++followed) {
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, noLink);
+        if (noLink) {
+            return file;
+        }
+        if (followed == kMaxLinks) {
+            return std::nullopt;
+        }
+        file = (std::filesystem::path(file).parent_path() / target).string();
+    }
+}
+
+// Sets the value in a file that is no link.
+bool StoreValue(std::string_view section, std::string_view key, std::string_view value,
+                const std::string& file) {
+    std::optional<struct stat> old;
+    if (struct stat found{}; ::stat(file.c_str(), &found) == 0) {
+        old = found;
+    }
+    if (old && !MayWrite(file, *old)) {
+        return false;  // a file the user may not write keeps what it holds, mode and owner too
+    }
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) {
+        return false;  // an unreadable file is left alone rather than replaced
+    }
+    const std::optional<std::string> updated = SetIniValue(*text, section, key, value);
+    if (!updated) {
+        return false;
+    }
+    // The game stores its speed at every exit, mostly as it stands: nothing to write then.
+    return *updated == *text || ReplaceFile(file, *updated, old);
+}
+
 }  // namespace
 
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
@@ -285,23 +328,8 @@ uint32_t IniProfile::GetPrivateProfileString(const std::string& section, const s
 
 bool IniProfile::WritePrivateProfileString(const std::string& section, const std::string& key,
                                            const std::string& value, const std::string& file) {
-    std::optional<struct stat> old;
-    if (struct stat found{}; ::stat(file.c_str(), &found) == 0) {
-        old = found;
-    }
-    if (old && !MayWrite(file, *old)) {
-        return false;  // a file the user may not write keeps what it holds, mode and owner too
-    }
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) {
-        return false;  // an unreadable file is left alone rather than replaced
-    }
-    const std::optional<std::string> updated = SetIniValue(*text, section, key, value);
-    if (!updated) {
-        return false;
-    }
-    // The game stores its speed at every exit, mostly as it stands: nothing to write then.
-    return *updated == *text || ReplaceFile(file, *updated, old);
+    const std::optional<std::string> target = FollowLinks(file);
+    return target && StoreValue(section, key, value, *target);
 }
 
 }  // namespace mazeling

@@ -19,6 +19,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/case_names.h"
 #include "tests/support/temp_folder.h"
@@ -483,6 +485,110 @@ INSTANTIATE_TEST_SUITE_P(
         FailingWriteCase{"an in-place rewrite on a full disk", WritePath::kInPlace,
                          WriteLimit::kFullDisk, FullBlockText()}),
     NameByWhat());
+
+// Where a link leads; empty for a name that is no link.
+std::string LinkTarget(const std::string& path) {
+    std::error_code noLink;
+    return std::filesystem::read_symlink(path, noLink).string();
+}
+
+// Settings kept as a link to a file elsewhere.
+class IniProfileLinks : public IniProfileFile {
+protected:
+    // A target starting with "/" is taken from the test's folder, made absolute.
+    std::string Target(const std::string& target) const {
+        return target.starts_with('/') ? folder.Path().string() + target : target;
+    }
+
+    void Link(const std::string& name, const std::string& target) const {
+        const std::filesystem::path link = folder.File(name);
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(Target(target), link);
+    }
+
+    // The regular files in the test's folder and below, by their names from it.
+    std::set<std::string> RegularFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (entry.is_regular_file() && !entry.is_symlink()) {
+                names.insert(entry.path().lexically_relative(folder.Path()).string());
+            }
+        }
+        return names;
+    }
+};
+
+struct LinkCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name and target, from Mazeling.ini
+    std::string target;                                      // the settings file they lead to
+
+    friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class IniProfileLinkedFile : public IniProfileLinks,
+                             public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(IniProfileLinkedFile, StaysALinkAndItsTargetTakesTheValue) {
+    const LinkCase& c = GetParam();
+    const std::filesystem::path target = folder.File(c.target);
+    std::filesystem::create_directories(target.parent_path());
+    WriteFileText(target, "[Get]\nrecord=10000\n");
+    for (const auto& [name, to] : c.links) {
+        Link(name, to);
+    }
+    EXPECT_EQ(Read("Get", "record"), "10000");
+
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    EXPECT_EQ(FileText(target), "[Get]\nrecord=25000\n");
+    for (const auto& [name, to] : c.links) {
+        EXPECT_EQ(LinkTarget(folder.File(name)), Target(to)) << name;
+    }
+    EXPECT_EQ(RegularFiles(), std::set<std::string>{c.target});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniProfileLinkedFile,
+    ::testing::Values(
+        LinkCase{"an absolute link", {{"Mazeling.ini", "/own/Mazeling.ini"}}, "own/Mazeling.ini"},
+        LinkCase{"a relative link", {{"Mazeling.ini", "own/Mazeling.ini"}}, "own/Mazeling.ini"},
+        // Taken from the first link's folder, "real.ini" would name a new file there.
+        LinkCase{"a chain of links, each relative to its own folder",
+                 {{"Mazeling.ini", "own/link.ini"}, {"own/link.ini", "real.ini"}},
+                 "own/real.ini"}),
+    NameByWhat());
+
+TEST_F(IniProfileLinks, ADanglingLinkCreatesItsTarget) {
+    std::filesystem::create_directory(folder.File("own"));
+    Link("Mazeling.ini", "own/Mazeling.ini");
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    EXPECT_EQ(LinkTarget(file), "own/Mazeling.ini");
+    EXPECT_EQ(FileText(folder.File("own/Mazeling.ini")), "[Get]\nrecord=25000\n");
+    EXPECT_EQ(RegularFiles(), std::set<std::string>{"own/Mazeling.ini"});
+}
+
+TEST_F(IniProfileLinks, ALoopOfLinksFailsTheWriteAndChangesNothing) {
+    Link("Mazeling.ini", "other.ini");
+    Link("other.ini", "Mazeling.ini");
+    // In a child, so that a writer following the loop for ever is ended rather than hangs.
+    EXPECT_EQ(WriteInChild({}, file, "record", "25000"), ChildWrite::kRefused);
+    EXPECT_EQ(LinkTarget(file), "other.ini");
+    EXPECT_EQ(LinkTarget(folder.File("other.ini")), "Mazeling.ini");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST_F(IniProfileSettingsFolder, ALinkIntoAFolderRefusingNewFilesHasItsTargetRewrittenInPlace) {
+    WriteFileText(ini, kRecordText);
+    RefuseNewFiles();
+    // The link's own folder takes new files, but the replacement belongs beside the target.
+    ::chmod(folder.Path().c_str(), 0777);
+    std::filesystem::create_symlink("bin/Mazeling.ini", file);
+    const ino_t inode = StatOf(ini).st_ino;
+    EXPECT_EQ(WriteInChild(Unprivileged(), file, "record", "123456"), ChildWrite::kWritten);
+    EXPECT_EQ(FileText(ini), "[Get]\nrecord=123456\nplayerRecord=ABCDE\n");
+    EXPECT_EQ(StatOf(ini).st_ino, inode);
+    EXPECT_EQ(LinkTarget(file), "bin/Mazeling.ini");
+}
 
 }  // namespace
 }  // namespace mazeling
