@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "platform/text_names.h"
@@ -155,33 +157,56 @@ bool MayWrite(const std::string& file, const struct stat& old) {
     return (old.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// Takes the disk room for a text of length bytes from the file's start, so that a full disk or a
+// file-size limit fails before any byte of the file changes.
+bool TakeRoom(int fd, size_t length, off_t oldSize) {
+    if (::posix_fallocate(fd, 0, off_t(length)) == 0) {
+        return true;
+    }
+    // The C library's stand-in for file systems without fallocate writes block by block and may
+    // have grown the file before it failed: it gets its old size back.
+    if (struct stat now{}; ::fstat(fd, &now) == 0 && now.st_size != oldSize) {
+        std::ignore = ::ftruncate(fd, oldSize);
+    }
+    return false;
+}
+
 // Writes the text over the file itself: what the user may write is written even where no
-// replacement can take the file's place unchanged, at the price of atomicity.
-bool RewriteInPlace(const std::string& file, std::string_view text) {
+// replacement can take the file's place unchanged, at the price of atomicity. Once the room is
+// taken, only an I/O error half way through the write can still leave the file cut.
+bool RewriteInPlace(const std::string& file, std::string_view text, off_t oldSize) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
-    const bool written =
-        WriteAll(fd, text) && ::ftruncate(fd, off_t(text.size())) == 0 && ::fsync(fd) == 0;
+    const bool written = TakeRoom(fd, text.size(), oldSize) && WriteAll(fd, text) &&
+                         ::ftruncate(fd, off_t(text.size())) == 0 && ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
+}
+
+// The in-place rewrite gives up atomicity, a price paid only where permissions leave no other way:
+// a folder that refuses the user a new file (EACCES, or EPERM from an immutable folder) or an
+// owner the user may not give away (EPERM). A full disk or an I/O error fails the write instead.
+bool RefusedForPermission(int error) {
+    return error == EACCES || error == EPERM;
 }
 
 // The text goes to a temporary file beside the old one, takes its owner, group and mode and is
 // renamed over it; a missing file is created with mode 0644. An existing file whose replacement
-// cannot be made in its folder, or cannot take its owner, is rewritten in place.
+// the folder refuses, or that the user may not give its owner, is rewritten in place.
 bool ReplaceFile(const std::string& file, std::string_view text,
                  const std::optional<struct stat>& old) {
     std::string temp = file + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        return old && RewriteInPlace(file, text);
+        return old && RefusedForPermission(errno) && RewriteInPlace(file, text, old->st_size);
     }
     // The owner goes first: a change of owner clears the set-id bits that the mode restores.
     if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+        const int error = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return RewriteInPlace(file, text);
+        return RefusedForPermission(error) && RewriteInPlace(file, text, old->st_size);
     }
     const mode_t mode = old ? (old->st_mode & 07777) : 0644;
     const bool written = WriteAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
@@ -191,6 +216,48 @@ bool ReplaceFile(const std::string& file, std::string_view text,
         return false;
     }
     return true;
+}
+
+// The kernel's own limit on the links followed in one name.
+constexpr int kMaxLinks = 40;
+
+// The file a name stands for: links are followed, a relative target from its link's own folder,
+// so that the file at the end is replaced and the links stay. A name that is no link, or names
+// nothing yet, stands for itself; a loop or too long a chain of links stands for none.
+std::optional<std::string> FollowLinks(std::string file) {
+    for (int followed = 0;; ++followed) {
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, noLink);
+        if (noLink) {
+            return file;
+        }
+        if (followed == kMaxLinks) {
+            return std::nullopt;
+        }
+        file = (std::filesystem::path(file).parent_path() / target).string();
+    }
+}
+
+// Sets the value in a file that is no link.
+bool StoreValue(std::string_view section, std::string_view key, std::string_view value,
+                const std::string& file) {
+    std::optional<struct stat> old;
+    if (struct stat found{}; ::stat(file.c_str(), &found) == 0) {
+        old = found;
+    }
+    if (old && !MayWrite(file, *old)) {
+        return false;  // a file the user may not write keeps what it holds, mode and owner too
+    }
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) {
+        return false;  // an unreadable file is left alone rather than replaced
+    }
+    const std::optional<std::string> updated = SetIniValue(*text, section, key, value);
+    if (!updated) {
+        return false;
+    }
+    // The game stores its speed at every exit, mostly as it stands: nothing to write then.
+    return *updated == *text || ReplaceFile(file, *updated, old);
 }
 
 }  // namespace
@@ -261,19 +328,8 @@ uint32_t IniProfile::GetPrivateProfileString(const std::string& section, const s
 
 bool IniProfile::WritePrivateProfileString(const std::string& section, const std::string& key,
                                            const std::string& value, const std::string& file) {
-    std::optional<struct stat> old;
-    if (struct stat found{}; ::stat(file.c_str(), &found) == 0) {
-        old = found;
-    }
-    if (old && !MayWrite(file, *old)) {
-        return false;  // a file the user may not write keeps what it holds, mode and owner too
-    }
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) {
-        return false;  // an unreadable file is left alone rather than replaced
-    }
-    const std::optional<std::string> updated = SetIniValue(*text, section, key, value);
-    return updated && ReplaceFile(file, *updated, old);
+    const std::optional<std::string> target = FollowLinks(file);
+    return target && StoreValue(section, key, value, *target);
 }
 
 }  // namespace mazeling

@@ -28,9 +28,12 @@ public:
                                      const std::string& defaultValue, char* buffer, uint32_t size,
                                      const std::string& file) override;
     // Replaces the file atomically, keeping its mode, owner and group, so a crash leaves either
-    // the old file or the new one; where no replacement can keep them, the file is rewritten in
-    // place. A file that the user may not write, or that nobody may (a read-only file, even for
-    // root), is left unchanged and the write fails.
+    // the old file or the new one; where permissions allow no such replacement, the file is
+    // rewritten in place once the disk room for it is taken. A write that fails leaves the file
+    // as it was, and one that changes no byte writes nothing. A file that the user may not
+    // write, or that nobody may (a read-only file, even for root), is left unchanged and the
+    // write fails. A symbolic link in the file's place stays: the file it leads to is written,
+    // created where it is missing; a loop of links fails the write.
     bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                    const std::string& value, const std::string& file) override;
 };

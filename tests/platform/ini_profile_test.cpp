@@ -1,22 +1,35 @@
 #include "platform/ini_profile.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "tests/support/case_names.h"
 #include "tests/support/temp_folder.h"
 
 namespace mazeling {
 namespace {
 
 using testing::FileText;
+using testing::NameByWhat;
 using testing::TempFolder;
 using testing::WriteFileText;
 
@@ -26,6 +39,8 @@ struct FindCase {
     std::string section;
     std::string key;
     std::optional<std::string> value;
+
+    friend void PrintTo(const FindCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class IniFind : public ::testing::TestWithParam<FindCase> {};
@@ -59,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"key before any section", "k=1\n[Get]\n", "Get", "k", std::nullopt},
         FindCase{"carriage returns", "[Get]\r\nk=v\r\n", "Get", "k", "v"},
         FindCase{"no final line end", "[Get]\nk=v", "Get", "k", "v"},
-        FindCase{"empty text", "", "Get", "k", std::nullopt}));
+        FindCase{"empty text", "", "Get", "k", std::nullopt}),
+    NameByWhat());
 
 struct SetCase {
     const char* what;
@@ -68,6 +84,8 @@ struct SetCase {
     std::string key;
     std::string value;
     std::string result;
+
+    friend void PrintTo(const SetCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class IniSet : public ::testing::TestWithParam<SetCase> {};
@@ -94,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"follows carriage-return line ends", "[Get]\r\nrecord=5\r\n", "Get", "playerRecord",
                 "ANA", "[Get]\r\nrecord=5\r\nplayerRecord=ANA\r\n"},
         SetCase{"writes an empty value", "[Get]\nplayerRecord=ANA\n", "Get", "playerRecord", "",
-                "[Get]\nplayerRecord=\n"}));
+                "[Get]\nplayerRecord=\n"}),
+    NameByWhat());
 
 TEST(IniSet, RefusesWhatCannotBeOneLine) {
     EXPECT_EQ(SetIniValue("", "Get", "k", "a\nb"), std::nullopt);
@@ -182,12 +201,75 @@ TEST_F(IniProfileFile, AReadOnlyFileKeepsItsRecordEvenForRoot) {
     ::chmod(file.c_str(), 0444);
     EXPECT_FALSE(profile.WritePrivateProfileString("Get", "record", "25000", file));
     EXPECT_FALSE(profile.WritePrivateProfileString("Cfg", "wveloci", "0.007", file));
+    EXPECT_FALSE(profile.WritePrivateProfileString("Get", "record", "10000", file));
     EXPECT_EQ(FileText(file), "[Get]\nrecord=10000\n");
     EXPECT_EQ(StatOf(file).st_mode & 07777, 0444u);
 }
 
+TEST_F(IniProfileFile, StoringAValueAsItStandsWritesNothing) {
+    WriteFileText(file, "[Get]\nrecord=10000\nwVelocit=3\n");
+    // An old time, which any write would move.
+    const struct timespec longAgo[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), longAgo, 0), 0);
+    const struct stat before = StatOf(file);
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "wVelocit", "3", file));
+    const struct stat after = StatOf(file);
+    EXPECT_EQ(FileText(file), "[Get]\nrecord=10000\nwVelocit=3\n");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+}
+
 constexpr uid_t kOtherUser = 65534;
 constexpr gid_t kOtherGroup = 65534;
+
+// Who writes, in a child process of its own.
+struct Writer {
+    // Gives up root for kOtherUser, with no supplementary groups, so that only the file's and the
+    // folder's permissions for others decide.
+    bool otherUser = false;
+    // Files may not grow past this size; with SIGXFSZ ignored, a write past it fails with EFBIG.
+    std::optional<rlim_t> fileSizeLimit = std::nullopt;
+};
+
+// How the child's write ended.
+enum class ChildWrite { kWritten, kRefused, kNotDone };
+
+void PrintTo(ChildWrite result, std::ostream* out) {
+    constexpr const char* kNames[] = {"written", "refused", "not done"};
+    *out << kNames[int(result)];
+}
+
+// A child that cannot write within this many seconds is killed rather than left to hang the test.
+constexpr unsigned kChildSeconds = 30;
+
+bool BecomeOtherUser() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kOtherGroup) == 0 && ::setuid(kOtherUser) == 0;
+}
+
+bool LimitFileSize(rlim_t size) {
+    const struct rlimit limit { size, size };
+    return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+ChildWrite WriteInChild(const Writer& writer, const std::string& file, const std::string& key,
+                        const std::string& value) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(kChildSeconds);
+        if ((writer.otherUser && !BecomeOtherUser()) ||
+            (writer.fileSizeLimit && !LimitFileSize(*writer.fileSizeLimit))) {
+            ::_exit(int(ChildWrite::kNotDone));
+        }
+        IniProfile profile;
+        const bool written = profile.WritePrivateProfileString("Get", key, value, file);
+        ::_exit(int(written ? ChildWrite::kWritten : ChildWrite::kRefused));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return ChildWrite::kNotDone;
+    }
+    return ChildWrite(WEXITSTATUS(status));
+}
 
 // Files of other users, which only root can give them or act as them.
 class IniProfileOfRoot : public IniProfileFile {
@@ -209,29 +291,6 @@ TEST_F(IniProfileOfRoot, AReplacementKeepsTheOwnerGroupAndMode) {
     EXPECT_EQ(after.st_uid, kOtherUser);
     EXPECT_EQ(after.st_gid, kOtherGroup);
     EXPECT_EQ(after.st_mode & 07777, 0660u);
-}
-
-// How a write made by an unprivileged user ended.
-enum class WriteAsUser { kWritten, kRefused, kNotThatUser };
-
-// Writes in a child process that has given up root for kOtherUser, with no supplementary
-// groups, so only the file's and the folder's permissions for others decide.
-WriteAsUser WriteAsOtherUser(const std::string& file) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 ||
-            ::setuid(kOtherUser) != 0) {
-            ::_exit(int(WriteAsUser::kNotThatUser));
-        }
-        IniProfile profile;
-        const bool written = profile.WritePrivateProfileString("Get", "record", "25000", file);
-        ::_exit(int(written ? WriteAsUser::kWritten : WriteAsUser::kRefused));
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return WriteAsUser::kNotThatUser;
-    }
-    return WriteAsUser(WEXITSTATUS(status));
 }
 
 struct OtherUserCase {
@@ -257,9 +316,9 @@ TEST_P(IniProfileAsOtherUser, WritesOnlyWhatTheyMayAndRootKeepsTheFile) {
     ::chmod(ini.c_str(), c.fileMode);
     const struct stat before = StatOf(ini);
 
-    const WriteAsUser result = WriteAsOtherUser(ini);
-    ASSERT_NE(result, WriteAsUser::kNotThatUser);
-    EXPECT_EQ(result == WriteAsUser::kWritten, c.written);
+    const ChildWrite result = WriteInChild({.otherUser = true}, ini, "record", "25000");
+    ASSERT_NE(result, ChildWrite::kNotDone);
+    EXPECT_EQ(result == ChildWrite::kWritten, c.written);
     EXPECT_EQ(FileText(ini), c.written ? "[Get]\nrecord=25000\n" : "[Get]\nrecord=10000\n");
     // Root's file stays root's, where it was, and is written in place when at all.
     const struct stat after = StatOf(ini);
@@ -275,7 +334,261 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OtherUserCase{"a file only root may write", 0644, 0777, false},
         OtherUserCase{"a writable file in a folder only root may write", 0666, 0755, true},
-        OtherUserCase{"a writable file in a folder anyone may write", 0666, 0777, true}));
+        OtherUserCase{"a writable file in a folder anyone may write", 0666, 0777, true}),
+    NameByWhat());
+
+constexpr const char* kRecordText = "[Get]\nrecord=12345\nplayerRecord=ABCDE\n";
+
+// The one block of a tiny disk: tmpfs counts its size in pages.
+size_t BlockSize() {
+    return size_t(::sysconf(_SC_PAGESIZE));
+}
+
+// Settings that fill a block, the record's holder on the last line.
+std::string FullBlockText() {
+    const std::string head = "[Get]\n; ";
+    const std::string tail = "\nrecord=12345\nplayerRecord=ABCDE\n";
+    return head + std::string(BlockSize() - head.size() - tail.size(), '-') + tail;
+}
+
+// A settings file in a folder of its own, within reach of the other user: the folder may be made
+// to refuse new files, or be a tiny disk of its own.
+class IniProfileSettingsFolder : public IniProfileFile {
+protected:
+    std::string settings = folder.File("bin");
+    std::string ini = settings + "/Mazeling.ini";
+    bool mounted = false;
+
+    void SetUp() override {
+        ::chmod(folder.Path().c_str(), 0755);
+        std::filesystem::create_directory(settings);
+    }
+
+    void TearDown() override {
+        ::chmod(settings.c_str(), 0755);  // so that the temporary folder can be emptied
+        if (mounted) {
+            ::umount2(settings.c_str(), MNT_DETACH);
+        }
+    }
+
+    // Root passes every folder's permission check, so a test run by root writes as another user.
+    static Writer Unprivileged() { return {.otherUser = ::geteuid() == 0}; }
+
+    // The folder refuses the writer a new file, while the file stays theirs to write.
+    void RefuseNewFiles() {
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(ini.c_str(), kOtherUser, kOtherGroup), 0);
+        }
+        ASSERT_EQ(::chmod(settings.c_str(), 0555), 0);
+    }
+
+    // Mounts a disk of a single block over the folder; the reason why not where that cannot be
+    // done, else empty.
+    std::string MountTinyDisk() {
+        if (::geteuid() != 0) {
+            return "needs root to mount a disk";
+        }
+        const std::string options = "size=" + std::to_string(BlockSize()) + ",nr_inodes=4";
+        if (::mount("tmpfs", settings.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            return std::string("cannot mount a disk: ") + std::strerror(errno);
+        }
+        mounted = true;
+        return "";
+    }
+
+    // Takes the disk's free inodes with empty files; true when neither inode nor block is left.
+    bool FillDisk() const {
+        for (int i = 0;; ++i) {
+            const std::string filler = settings + "/filler" + std::to_string(i);
+            const int fd = ::open(filler.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                break;
+            }
+            ::close(fd);
+        }
+        struct statvfs disk {};
+        return ::statvfs(settings.c_str(), &disk) == 0 && disk.f_ffree == 0 && disk.f_bfree == 0;
+    }
+
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(settings)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+
+TEST_F(IniProfileSettingsFolder, RewritesInPlaceWhereTheFolderRefusesNewFiles) {
+    WriteFileText(ini, kRecordText);
+    RefuseNewFiles();
+    const ino_t inode = StatOf(ini).st_ino;
+    EXPECT_EQ(WriteInChild(Unprivileged(), ini, "record", "1234567"), ChildWrite::kWritten);
+    EXPECT_EQ(FileText(ini), "[Get]\nrecord=1234567\nplayerRecord=ABCDE\n");
+    EXPECT_EQ(WriteInChild(Unprivileged(), ini, "record", "1"), ChildWrite::kWritten);
+    EXPECT_EQ(FileText(ini), "[Get]\nrecord=1\nplayerRecord=ABCDE\n");
+    EXPECT_EQ(StatOf(ini).st_ino, inode);
+}
+
+// The ways the writer takes, and what stops it.
+enum class WritePath { kReplacement, kInPlace };
+enum class WriteLimit { kFileSize, kFullDisk };
+
+struct FailingWriteCase {
+    const char* what;
+    WritePath path;
+    WriteLimit limit;
+    std::string text;  // the settings before the write
+
+    friend void PrintTo(const FailingWriteCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class IniProfileFailingWrite : public IniProfileSettingsFolder,
+                               public ::testing::WithParamInterface<FailingWriteCase> {};
+
+TEST_P(IniProfileFailingWrite, LeavesTheFileAsItWas) {
+    const FailingWriteCase& c = GetParam();
+    if (c.limit == WriteLimit::kFullDisk) {
+        if (const std::string missing = MountTinyDisk(); !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+    }
+    WriteFileText(ini, c.text);
+    Writer writer = c.path == WritePath::kInPlace ? Unprivileged() : Writer{};
+    if (c.limit == WriteLimit::kFullDisk) {
+        ASSERT_TRUE(FillDisk());
+    } else {
+        writer.fileSizeLimit = c.text.size();
+    }
+    if (c.path == WritePath::kInPlace) {
+        RefuseNewFiles();
+    }
+    const ino_t inode = StatOf(ini).st_ino;
+    const std::set<std::string> entries = Entries();
+
+    EXPECT_EQ(WriteInChild(writer, ini, "record", "123456"), ChildWrite::kRefused);
+    EXPECT_EQ(FileText(ini), c.text);
+    EXPECT_EQ(StatOf(ini).st_ino, inode);
+    EXPECT_EQ(Entries(), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniProfileFailingWrite,
+    ::testing::Values(
+        FailingWriteCase{"a replacement past a file-size limit", WritePath::kReplacement,
+                         WriteLimit::kFileSize, kRecordText},
+        FailingWriteCase{"an in-place rewrite past a file-size limit", WritePath::kInPlace,
+                         WriteLimit::kFileSize, kRecordText},
+        // The longer text would still fit the file's block: only the missing inode stops it.
+        FailingWriteCase{"a replacement on a full disk", WritePath::kReplacement,
+                         WriteLimit::kFullDisk, kRecordText},
+        FailingWriteCase{"an in-place rewrite on a full disk", WritePath::kInPlace,
+                         WriteLimit::kFullDisk, FullBlockText()}),
+    NameByWhat());
+
+// Where a link leads; empty for a name that is no link.
+std::string LinkTarget(const std::string& path) {
+    std::error_code noLink;
+    return std::filesystem::read_symlink(path, noLink).string();
+}
+
+// Settings kept as a link to a file elsewhere.
+class IniProfileLinks : public IniProfileFile {
+protected:
+    // A target starting with "/" is taken from the test's folder, made absolute.
+    std::string Target(const std::string& target) const {
+        return target.starts_with('/') ? folder.Path().string() + target : target;
+    }
+
+    void Link(const std::string& name, const std::string& target) const {
+        const std::filesystem::path link = folder.File(name);
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(Target(target), link);
+    }
+
+    // The regular files in the test's folder and below, by their names from it.
+    std::set<std::string> RegularFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (entry.is_regular_file() && !entry.is_symlink()) {
+                names.insert(entry.path().lexically_relative(folder.Path()).string());
+            }
+        }
+        return names;
+    }
+};
+
+struct LinkCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name and target, from Mazeling.ini
+    std::string target;                                      // the settings file they lead to
+
+    friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class IniProfileLinkedFile : public IniProfileLinks,
+                             public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(IniProfileLinkedFile, StaysALinkAndItsTargetTakesTheValue) {
+    const LinkCase& c = GetParam();
+    const std::filesystem::path target = folder.File(c.target);
+    std::filesystem::create_directories(target.parent_path());
+    WriteFileText(target, "[Get]\nrecord=10000\n");
+    for (const auto& [name, to] : c.links) {
+        Link(name, to);
+    }
+    EXPECT_EQ(Read("Get", "record"), "10000");
+
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    EXPECT_EQ(FileText(target), "[Get]\nrecord=25000\n");
+    for (const auto& [name, to] : c.links) {
+        EXPECT_EQ(LinkTarget(folder.File(name)), Target(to)) << name;
+    }
+    EXPECT_EQ(RegularFiles(), std::set<std::string>{c.target});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniProfileLinkedFile,
+    ::testing::Values(
+        LinkCase{"an absolute link", {{"Mazeling.ini", "/own/Mazeling.ini"}}, "own/Mazeling.ini"},
+        LinkCase{"a relative link", {{"Mazeling.ini", "own/Mazeling.ini"}}, "own/Mazeling.ini"},
+        // Taken from the first link's folder, "real.ini" would name a new file there.
+        LinkCase{"a chain of links, each relative to its own folder",
+                 {{"Mazeling.ini", "own/link.ini"}, {"own/link.ini", "real.ini"}},
+                 "own/real.ini"}),
+    NameByWhat());
+
+TEST_F(IniProfileLinks, ADanglingLinkCreatesItsTarget) {
+    std::filesystem::create_directory(folder.File("own"));
+    Link("Mazeling.ini", "own/Mazeling.ini");
+    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
+    EXPECT_EQ(LinkTarget(file), "own/Mazeling.ini");
+    EXPECT_EQ(FileText(folder.File("own/Mazeling.ini")), "[Get]\nrecord=25000\n");
+    EXPECT_EQ(RegularFiles(), std::set<std::string>{"own/Mazeling.ini"});
+}
+
+TEST_F(IniProfileLinks, ALoopOfLinksFailsTheWriteAndChangesNothing) {
+    Link("Mazeling.ini", "other.ini");
+    Link("other.ini", "Mazeling.ini");
+    // In a child, so that a writer following the loop for ever is ended rather than hangs.
+    EXPECT_EQ(WriteInChild({}, file, "record", "25000"), ChildWrite::kRefused);
+    EXPECT_EQ(LinkTarget(file), "other.ini");
+    EXPECT_EQ(LinkTarget(folder.File("other.ini")), "Mazeling.ini");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST_F(IniProfileSettingsFolder, ALinkIntoAFolderRefusingNewFilesHasItsTargetRewrittenInPlace) {
+    WriteFileText(ini, kRecordText);
+    RefuseNewFiles();
+    // The link's own folder takes new files, but the replacement belongs beside the target.
+    ::chmod(folder.Path().c_str(), 0777);
+    std::filesystem::create_symlink("bin/Mazeling.ini", file);
+    const ino_t inode = StatOf(ini).st_ino;
+    EXPECT_EQ(WriteInChild(Unprivileged(), file, "record", "123456"), ChildWrite::kWritten);
+    EXPECT_EQ(FileText(ini), "[Get]\nrecord=123456\nplayerRecord=ABCDE\n");
+    EXPECT_EQ(StatOf(ini).st_ino, inode);
+    EXPECT_EQ(LinkTarget(file), "bin/Mazeling.ini");
+}
 
 }  // namespace
 }  // namespace mazeling
