@@ -164,7 +164,10 @@ TEST_P(SoakTest, BotGamesKeepTheStateSound) {
 
 INSTANTIATE_TEST_SUITE_P(FourRuns, SoakTest,
                          ::testing::Values(SoakRun{1, 1}, SoakRun{2, 2}, SoakRun{3, 1},
-                                           SoakRun{4, 2}));
+                                           SoakRun{4, 2}),
+                         [](const ::testing::TestParamInfo<SoakRun>& info) {
+                             return "Seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace mazeling

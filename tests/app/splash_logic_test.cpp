@@ -4,18 +4,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "app/splash_logic.h"
 #include "platform/registry_file.h"
+#include "tests/support/case_names.h"
 #include "tests/support/test_game.h"
 
 namespace mazeling::testing {
 namespace {
 
 struct LanguageCase {
+    const char* what;
     const char* valueLine;  // the "Idioma" line of the registry file, "" for none
     const char* language;
+
+    friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class SplashLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
@@ -40,15 +45,17 @@ TEST_P(SplashLanguageTest, OnlyTheExactStringInSelectsEnglish) {
     std::filesystem::remove(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(RegistryValues, SplashLanguageTest,
-                         ::testing::Values(LanguageCase{R"("Idioma"="in")", "ingles"},
-                                           LanguageCase{R"("Idioma"="IN")", ""},
-                                           LanguageCase{R"("Idioma"="In")", ""},
-                                           LanguageCase{R"("Idioma"="in ")", ""},
-                                           LanguageCase{R"("Idioma"="ingles")", ""},
-                                           LanguageCase{R"("Idioma"=hex(2):69,6e,00)", ""},
-                                           LanguageCase{R"("Idioma"=dword:00006e69)", ""},
-                                           LanguageCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    RegistryValues, SplashLanguageTest,
+    ::testing::Values(LanguageCase{"in", R"("Idioma"="in")", "ingles"},
+                      LanguageCase{"IN", R"("Idioma"="IN")", ""},
+                      LanguageCase{"In", R"("Idioma"="In")", ""},
+                      LanguageCase{"in and a blank", R"("Idioma"="in ")", ""},
+                      LanguageCase{"ingles", R"("Idioma"="ingles")", ""},
+                      LanguageCase{"in as an expandable string", R"("Idioma"=hex(2):69,6e,00)", ""},
+                      LanguageCase{"in as a number", R"("Idioma"=dword:00006e69)", ""},
+                      LanguageCase{"no value", "", ""}),
+    NameByWhat());
 
 TEST(SplashLoadTest, SetsTheProgramFolderWithoutATrailingSeparatorAndCentres) {
     const std::pair<const char*, const char*> folders[] = {

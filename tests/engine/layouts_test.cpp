@@ -204,7 +204,10 @@ TEST_P(LayoutTest, ItsPictureShowsWallsOnlyOverWallCells) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLayouts, LayoutTest, ::testing::Range(1, kLayoutCount + 1));
+INSTANTIATE_TEST_SUITE_P(AllLayouts, LayoutTest, ::testing::Range(1, kLayoutCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Layout" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace mazeling

@@ -1,22 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/score.h"
+#include "tests/support/case_names.h"
 #include "tests/support/test_game.h"
 
 namespace mazeling {
 namespace {
 
+using testing::NameByWhat;
 using testing::TestGame;
 
 struct ThresholdCase {
+    const char* what;
     int32_t score;
     int32_t points;
     int16_t lives;
     int16_t expectedLives;
     int extraLifeSounds;
+
+    friend void PrintTo(const ThresholdCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ExtraLives : public ::testing::TestWithParam<ThresholdCase> {};
@@ -37,16 +43,18 @@ TEST_P(ExtraLives, OneLifePerThresholdCrossedUpToSeven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, ExtraLives,
-    ::testing::Values(ThresholdCase{19990, 10, 3, 4, 1},       // reaches the first threshold
-                      ThresholdCase{20000, 10, 3, 3, 0},       // starts on it: no second life
-                      ThresholdCase{19999, 0, 3, 3, 0},        // nothing added
-                      ThresholdCase{49990, 20, 3, 4, 1},       // 50000
-                      ThresholdCase{399990, 10, 3, 4, 1},      // the last threshold
-                      ThresholdCase{400000, 100000, 3, 3, 0},  // none above it
-                      ThresholdCase{0, 160000, 2, 6, 4},       // four at once
-                      ThresholdCase{0, 500000, 3, 7, 4},       // nine crossed, stops at seven
-                      ThresholdCase{19990, 10, 6, 7, 1},       // the seventh life
-                      ThresholdCase{19990, 10, 7, 7, 0}));     // lost for good, silently
+    ::testing::Values(ThresholdCase{"reaches the first threshold", 19990, 10, 3, 4, 1},
+                      ThresholdCase{"starts on it: no second life", 20000, 10, 3, 3, 0},
+                      ThresholdCase{"nothing added", 19999, 0, 3, 3, 0},
+                      ThresholdCase{"reaches 50000", 49990, 20, 3, 4, 1},
+                      ThresholdCase{"reaches the last threshold", 399990, 10, 3, 4, 1},
+                      ThresholdCase{"none above the last", 400000, 100000, 3, 3, 0},
+                      ThresholdCase{"four at once", 0, 160000, 2, 6, 4},
+                      ThresholdCase{"nine crossed, stops at seven", 0, 500000, 3, 7, 4},
+                      ThresholdCase{"the seventh life", 19990, 10, 6, 7, 1},
+                      ThresholdCase{"an eighth life is lost for good, silently", 19990, 10, 7, 7,
+                                    0}),
+    NameByWhat());
 
 TEST(AddScore, WritesTheScoreLabelAtEveryCallAndTheHighScoreOnlyWhenPassed) {
     struct Case {

@@ -6,11 +6,13 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/settings.h"
 #include "app/windows/frm_bolmo.h"
+#include "tests/support/case_names.h"
 #include "tests/support/test_game.h"
 #include "tests/windows/qt_application.h"
 
@@ -47,8 +49,11 @@ protected:
 };
 
 struct Captions {
+    const char* what;
     const char* language;
     std::vector<QString> shown;
+
+    friend void PrintTo(const Captions& c, std::ostream* out) { *out << c.what; }
 };
 
 class GameWindowCaptionsTest : public GameWindowTest,
@@ -68,16 +73,15 @@ TEST_P(GameWindowCaptionsTest, ShowsTheCaptionsOfItsLanguageAndEachFitsItsLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameWindowCaptionsTest,
-                         ::testing::Values(Captions{"",
+                         ::testing::Values(Captions{"Portuguese",
+                                                    "",
                                                     {"PONTOS", "RECORD", "1 JOGADOR", "2 JOGADORES",
                                                      "Esc para sair", "Velocidade"}},
-                                           Captions{"ingles",
+                                           Captions{"English",
+                                                    "ingles",
                                                     {"SCORE:", "HI SCORE", "1 Player", "2 Players",
                                                      "ESC to Exit", "Speed"}}),
-                         [](const ::testing::TestParamInfo<Captions>& info) {
-                             return std::string(*info.param.language == 0 ? "Portuguese"
-                                                                          : "English");
-                         });
+                         NameByWhat());
 
 TEST_F(GameWindowTest, KeysReachTheWindowWhateverHasTheFocus) {
     frmBolmo& w = Window();
