@@ -105,7 +105,7 @@ void WaitOutFrame(Game& g, clsCronometro& stopwatch) {
 int64_t FrameSleepMicroseconds(double frameTime, double elapsed) {
     const double left = (frameTime - kFrameSpinMargin - elapsed) * 1e6;
     // Bounded while still a double: a hand-edited calibration can make FrameTime longer than any
-    // count of microseconds. The test is written so that a NaN sleeps not at all.
+    // count of microseconds. Asked this way round, a NaN sleeps not at all.
     if (!(left >= 1)) {
         return 0;
     }
