@@ -145,6 +145,8 @@ FrameEnd PlayFrame(Game& g) {
     EraseActors(g);
     TimeBonusOut(g);
     g.State.FrameCount = Checked<int32_t>(int64_t(g.State.FrameCount) + 1);
+    // Before the frame can end early: a hero caught as he eats a dot would leave it on the screen.
+    RepairEatenDot(g);
     if (g.State.HeroDied) {
         BolmoDied(g);
         return FrameEnd::kHeroCaught;
@@ -153,7 +155,6 @@ FrameEnd PlayFrame(Game& g) {
         AdvanceLevel(g);
         return FrameEnd::kBoardCleared;
     }
-    RepairEatenDot(g);
     ShowBonus(g);
     DrawActors(g);
     g.frmBolmo.pctScreen.Refresh();

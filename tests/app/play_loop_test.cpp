@@ -364,6 +364,12 @@ bool ItemBlockShowsTheBoard(const Game& g) {
     return BoardUnderActors(g, kItemBlock) == ExpectedBoard(g, kItemBlock);
 }
 
+bool WholeAreaShowsTheBoard(const Game& g) {
+    const Surface& screen = g.frmBolmo.pctScreen.Image;
+    const Rect whole{0, 0, screen.width, screen.height};
+    return BoardUnderActors(g, whole) == ExpectedBoard(g, whole);
+}
+
 TEST(PlayLoop, DotsEatenUnderTheBonusItemLeaveItWholeAndStayEaten) {
     // Layout 8 has dots on (13, 17) and (14, 17), both under the item's block. Heading right,
     // the hero eats both while the item shows and takes it a frame after the second; heading
@@ -406,6 +412,31 @@ TEST(PlayLoop, DotsEatenUnderTheBonusItemLeaveItWholeAndStayEaten) {
         EXPECT_TRUE(shown) << c.what;
         EXPECT_TRUE(taken) << c.what;
         EXPECT_TRUE(restoredAtEnd) << c.what;
+    }
+}
+
+TEST(PlayLoop, AHeroCaughtAsHeEatsADotLeavesNoDotBehind) {
+    // Caught in the frame that eats (13, 17), with the item away or showing over the dot.
+    for (const bool itemShows : {false, true}) {
+        HeadlessDriver d;
+        const int32_t frameCount = itemShows ? 4000 / d.g.BaseSpeed - 1 : 0;
+        int lives = 0;
+        bool checked = false;
+        PlayStaged(d, 8, 199, 280, kRight, frameCount, [&] {
+            PlayerState& s = d.g.State;
+            if (lives == 0) {
+                // The hero stands centred on (12, 17), with the dot ahead.
+                lives = s.Lives;
+                s.HeroDied = true;
+                return;
+            }
+            ASSERT_EQ(s.Lives, lives - 1) << itemShows;
+            ASSERT_EQ(d.g.Maze(13, 17).Content, kFloor) << itemShows;
+            EXPECT_TRUE(WholeAreaShowsTheBoard(d.g)) << itemShows;
+            checked = true;
+            d.Key(VK_ESCAPE);
+        });
+        EXPECT_TRUE(checked) << itemShows;
     }
 }
 
