@@ -46,16 +46,11 @@ void ShowReadyLine(Game& g) {
 // The waiting player's board comes back with DrawMaze alone, which neither draws a bonus item
 // left on it nor sets the level caption: both are restored for the player now in turn. The
 // item's end restores slot 5, which still holds the background under the item drawn last, maybe
-// on the other player's board; so the slot takes this board's background, by drawing the item
-// when it is on the board and by saving alone when not. A player who has not played yet holds
-// what an earlier game left in the record, so NewGame draws theirs.
+// on the other player's board; so the slot takes this board's background. A player who has not
+// played yet holds what an earlier game left in the record, so NewGame draws theirs.
 void ShowReturningPlayersLevel(Game& g) {
     g.frmBolmo.LbFase.SetCaption(LevelCaption(g));
-    if (g.State.BonusShown && !g.State.BonusGone) {
-        DrawBonusItem(g);
-    } else {
-        SaveBackground(g, kBonusX, kBonusY, kBonusSlot);
-    }
+    RefillBonusSlot(g);
 }
 
 void GameOver(Game& g) {

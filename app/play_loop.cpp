@@ -65,8 +65,18 @@ void AdvanceLevel(Game& g) {
     PlayIntro(g);
 }
 
+// The board cell at (x, y) lies partly under the bonus item's 32 x 32 block.
+bool OverlapsBonusBlock(int x, int y) {
+    constexpr int size = tiles::kSpriteSize;
+    return x < kBonusX + size && kBonusX < x + kCellSize && y < kBonusY + size &&
+           kBonusY < y + kCellSize;
+}
+
 // The dot was eaten in the cell next to the hero's previous cell in his direction; the copy
 // from the clean picture comes before DrawActors, so the hero's new save-under is clean too.
+// A cell under the item's block is repaired in slot 5 as well, or the item's erase would bring
+// the dot back: an item on the board is lifted off first and drawn again over the repaired
+// background, so the copy leaves no hole in it.
 void RepairEatenDot(Game& g) {
     if (!g.State.AteDot) {
         return;
@@ -74,8 +84,15 @@ void RepairEatenDot(Game& g) {
     const Sprite& hero = g.Sprites[0];
     const int x = kCellSize * g.dX[g.State.HeroDir] + hero.OldX + 8;
     const int y = kCellSize * g.dY[g.State.HeroDir] + hero.OldY + 8;
+    const bool underItem = OverlapsBonusBlock(x, y);
+    if (underItem && BonusItemOnBoard(g)) {
+        EraseSprite(g, kBonusX, kBonusY, kBonusSlot);
+    }
     BitBlt(g.frmBolmo.pctScreen.Image, x, y, kCellSize, kCellSize, g.frmBolmo.pctpicture.Image, x,
            y, RasterOp::SRCCOPY);
+    if (underItem) {
+        RefillBonusSlot(g);
+    }
 }
 
 void ShowBonus(Game& g) {
@@ -112,6 +129,18 @@ int64_t FrameSleepMicroseconds(double frameTime, double elapsed) {
     return int64_t(std::min(left, kLongestSleepMicroseconds));
 }
 
+bool BonusItemOnBoard(const Game& g) {
+    return g.State.BonusShown && !g.State.BonusGone;
+}
+
+void RefillBonusSlot(Game& g) {
+    if (BonusItemOnBoard(g)) {
+        DrawBonusItem(g);
+    } else {
+        SaveBackground(g, kBonusX, kBonusY, kBonusSlot);
+    }
+}
+
 void DrawBonusItem(Game& g) {
     // The cell's formula runs on past level 8, and past level 12 below the sheet, where the item
     // bands repeat (tiles::RowShownAt).
@@ -128,6 +157,8 @@ FrameEnd PlayFrame(Game& g) {
     EraseActors(g);
     TimeBonusOut(g);
     g.State.FrameCount = Checked<int32_t>(int64_t(g.State.FrameCount) + 1);
+    // Before the frame can end early: a hero caught as he eats a dot would leave it on the screen.
+    RepairEatenDot(g);
     if (g.State.HeroDied) {
         BolmoDied(g);
         return FrameEnd::kHeroCaught;
@@ -136,7 +167,6 @@ FrameEnd PlayFrame(Game& g) {
         AdvanceLevel(g);
         return FrameEnd::kBoardCleared;
     }
-    RepairEatenDot(g);
     ShowBonus(g);
     DrawActors(g);
     g.frmBolmo.pctScreen.Refresh();

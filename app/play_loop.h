@@ -32,4 +32,12 @@ int64_t FrameSleepMicroseconds(double frameTime, double elapsed);
 // Draws the current level's bonus item on its cell, saving the background in slot 5.
 void DrawBonusItem(Game& g);
 
+// The bonus item is drawn on the board: shown, and neither taken nor timed out yet.
+bool BonusItemOnBoard(const Game& g);
+
+// Slot 5 takes the background now under the item's block, which the item's end restores: by
+// drawing the item when it is on the board, by saving alone when not. The block must show the
+// background alone then, without the actors or the item.
+void RefillBonusSlot(Game& g);
+
 }  // namespace mazeling

@@ -39,7 +39,7 @@ int16_t AlignToEyesSpeed(const Game& g, int16_t value) {
     return value;
 }
 
-void EatGhost(Game& g, Ghost& ghost) {
+void EatGhost(Game& g, Ghost& ghost, Sprite& sprite) {
     g.EatCounter = Checked<int16_t>(g.EatCounter + 1);
     g.FrightStep = Checked<int32_t>(int64_t(g.FrightStep) + 1);
     ghost.EatOrder = g.EatCounter;
@@ -55,6 +55,9 @@ void EatGhost(Game& g, Ghost& ghost) {
     ghost.X = AlignToEyesSpeed(g, ghost.X);
     ghost.Y = AlignToEyesSpeed(g, ghost.Y);
     ghost.SubStep = AlignToEyesSpeed(g, ghost.SubStep);
+    // The eyes are drawn where they now stand, for the next step erases them from there.
+    sprite.NewX = Checked<int16_t>(ghost.X - 16);
+    sprite.NewY = Checked<int16_t>(ghost.Y - 16);
 }
 
 void CatchHero(Game& g) {
@@ -89,7 +92,7 @@ void CheckCollisions(Game& g) {
         Ghost& ghost = g.Ghosts[i];
         const bool touch = Touch(heroX, heroY, ghost);
         if (touch && frightRuns && !ghost.Eaten && !ghost.Immune) {
-            EatGhost(g, ghost);
+            EatGhost(g, ghost, g.Sprites[i]);
         }
         if (touch && !ghost.Eaten && (!frightRuns || ghost.Immune)) {
             CatchHero(g);

@@ -5,16 +5,25 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_window_logic.h"
 #include "app/play_loop.h"
+#include "engine/actors.h"
+#include "engine/board.h"
 #include "engine/maze_grid.h"
+#include "engine/sprites.h"
+#include "engine/tile_sheet.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/engine_fixtures.h"
 #include "tests/support/headless_driver.h"
 
 namespace mazeling {
 namespace {
 
+using testing::BoardUnderActors;
+using testing::ExpectedBoard;
 using testing::FakeClock;
 using testing::HeadlessDriver;
 
@@ -348,6 +357,109 @@ TEST(PlayLoop, AnEatenDotIsRepairedFromTheCleanPicture) {
         };
     });
     EXPECT_EQ(repaired, 3);
+}
+
+// Starts a one-player game on `level` with the hero at (x, y) heading `dir`, no arrow held, and
+// the frame count at `frameCount`: staged before the READY ends, so play begins from there.
+// `onPump` takes every pump of play; it ends the game with Esc.
+void PlayStaged(HeadlessDriver& d, int16_t level, int16_t x, int16_t y, int16_t dir,
+                int32_t frameCount, std::function<void()> onPump) {
+    Game& g = d.g;
+    d.Key(VK_RETURN);
+    g.State.Level = level;
+    BuildMaze(g);
+    ResetActors(g);
+    // Nothing overlaps the hero on his start, so he is lifted off it alone.
+    EraseSprite(g, int16_t(g.State.HeroX - 16), int16_t(g.State.HeroY - 16), 0);
+    testing::PlaceHero(g, x, y, dir);
+    DrawSprite(g, int16_t(x - 16), int16_t(y - 16), int16_t(tiles::HeroX(dir)),
+               int16_t(tiles::HeroY(0)), 0);
+    g.State.FrameCount = frameCount;
+    d.onPump = std::move(onPump);
+    d.RunUntilTimerOff();
+}
+
+constexpr Rect kItemBlock{216, 264, 32, 32};
+
+// The item's block as the play area shows it under the actors, against the board as it stands.
+bool ItemBlockShowsTheBoard(const Game& g) {
+    return BoardUnderActors(g, kItemBlock) == ExpectedBoard(g, kItemBlock);
+}
+
+bool WholeAreaShowsTheBoard(const Game& g) {
+    const Surface& screen = g.frmBolmo.pctScreen.Image;
+    const Rect whole{0, 0, screen.Width(), screen.Height()};
+    return BoardUnderActors(g, whole) == ExpectedBoard(g, whole);
+}
+
+TEST(PlayLoop, DotsEatenUnderTheBonusItemLeaveItWholeAndStayEaten) {
+    // Layout 8 has dots on (13, 17) and (14, 17), both under the item's block. Heading right,
+    // the hero eats both while the item shows and takes it a frame after the second; heading
+    // left, he eats (14, 17) beside the item, takes it, and eats (13, 17) once it is erased.
+    // Then the item's time ends at q5 and slot 5 is restored once more.
+    struct Case {
+        const char* what;
+        int16_t x;
+        int16_t dir;
+    };
+    for (const Case& c : {Case{"heading right", 199, kRight}, Case{"heading left", 249, kLeft}}) {
+        HeadlessDriver d;
+        const int32_t appears = 4000 / d.g.BaseSpeed;
+        const int32_t ends = 5000 / d.g.BaseSpeed;
+        bool shown = false;
+        bool taken = false;
+        bool restoredAtEnd = false;
+        int32_t firstStaleFrame = -1;
+        testing::FrameEnds frameEnds(d.g);
+        PlayStaged(d, 8, c.x, 280, c.dir, appears - 1, [&] {
+            PlayerState& s = d.g.State;
+            if (!frameEnds.Shown()) {
+                return;
+            }
+            if (firstStaleFrame < 0 && !ItemBlockShowsTheBoard(d.g)) {
+                firstStaleFrame = s.FrameCount;
+            }
+            shown = shown || BonusItemOnBoard(d.g);
+            taken = taken || (shown && !s.BonusShown);
+            const bool eaten =
+                d.g.Maze(13, 17).Content == kFloor && d.g.Maze(14, 17).Content == kFloor;
+            if (s.FrameCount > ends) {
+                restoredAtEnd = true;
+                d.Key(VK_ESCAPE);
+            } else if (taken && eaten && s.FrameCount < ends - 1) {
+                s.FrameCount = ends - 1;
+            }
+        });
+        EXPECT_EQ(firstStaleFrame, -1) << c.what;
+        EXPECT_TRUE(shown) << c.what;
+        EXPECT_TRUE(taken) << c.what;
+        EXPECT_TRUE(restoredAtEnd) << c.what;
+    }
+}
+
+TEST(PlayLoop, AHeroCaughtAsHeEatsADotLeavesNoDotBehind) {
+    // Caught in the frame that eats (13, 17), with the item away or showing over the dot.
+    for (const bool itemShows : {false, true}) {
+        HeadlessDriver d;
+        const int32_t frameCount = itemShows ? 4000 / d.g.BaseSpeed - 1 : 0;
+        int lives = 0;
+        bool checked = false;
+        PlayStaged(d, 8, 199, 280, kRight, frameCount, [&] {
+            PlayerState& s = d.g.State;
+            if (lives == 0) {
+                // The hero stands centred on (12, 17), with the dot ahead.
+                lives = s.Lives;
+                s.HeroDied = true;
+                return;
+            }
+            ASSERT_EQ(s.Lives, lives - 1) << itemShows;
+            ASSERT_EQ(d.g.Maze(13, 17).Content, kFloor) << itemShows;
+            EXPECT_TRUE(WholeAreaShowsTheBoard(d.g)) << itemShows;
+            checked = true;
+            d.Key(VK_ESCAPE);
+        });
+        EXPECT_TRUE(checked) << itemShows;
+    }
 }
 
 TEST(PlayLoop, APauseDuringTheCalibrationRunStaysOutOfItsMeasure) {

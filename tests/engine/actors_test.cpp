@@ -186,6 +186,10 @@ TEST(CheckCollisions, EatenGhostsAreAlignedToTheEyesSpeed) {
         EXPECT_EQ(ghost.Y, c.alignedY);
         EXPECT_EQ(ghost.SubStep, c.alignedSubStep);
         EXPECT_EQ(ghost.Speed, 2 * c.baseSpeed);
+        // The eyes are drawn where the next step erases them: 16 pixels up and left of the
+        // aligned place, not of the place the step had moved the ghost to.
+        EXPECT_EQ(g.Sprites[1].NewX, c.alignedX - 16);
+        EXPECT_EQ(g.Sprites[1].NewY, c.alignedY - 16);
     }
 }
 

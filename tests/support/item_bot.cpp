@@ -30,7 +30,7 @@ int StepTowardNearestItem(const Game& g) {
         const auto [c, r] = open.front();
         open.pop();
         const int step = firstStep[r * kBoardColumns + c];
-        const bool bonus = g.State.BonusShown && c == 14 && r == 17;
+        const bool bonus = g.State.BonusShown && !g.State.BonusGone && c == 14 && r == 17;
         if (step >= 0 && (IsItem(g.Maze(c, r)) || bonus)) {
             return step;
         }
