@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/layouts.h"
+#include "engine/sprites.h"
 #include "engine/tile_sheet.h"
 
 namespace mazeling {
@@ -123,6 +124,10 @@ void BuildMaze(Game& g) {
     g.frmBolmo.LbFase.SetCaption(LevelCaption(g));
     BuildBoard(g, LayoutNumber(m));
     DrawMaze(g);
+    // The item's end restores slot 5 even where a hero caught in the frame it was due kept it
+    // from being drawn: the slot holds this board's piece under the item's place, not an earlier
+    // board's.
+    SaveBackground(g, kBonusX, kBonusY, kBonusSlot);
 }
 
 void DrawMaze(Game& g) {

@@ -368,14 +368,10 @@ TEST(TwoPlayers, ASecondPlayerWhoHasNotPlayedGetsNoItemFromAnEarlierGame) {
     d.g.Players[1].BonusShown = true;
     d.g.Players[1].BonusGone = false;
     LbInit_Click(d.g, 2);
-    const Surface marker(32, 32, Rgb(255, 0, 255));
-    TicksUntilPlay(d, [&] {
-        // Slot 5 still holds what player 1's own item would put back at its end.
-        BitBlt(d.g.frmBolmo.pctBack.Image, 0, 160, 32, 32, marker, 0, 0, RasterOp::SRCCOPY);
-        CatchHero(d);
-    });
+    TicksUntilPlay(d, [&] { CatchHero(d); });
     ASSERT_EQ(d.g.CurPlayer, 1);
-    EXPECT_EQ(ItemSlot(d.g), marker);
+    // No item over player 2's new board, and slot 5 holds that board's piece under its place.
+    EXPECT_EQ(UnderTheItem(d.g.frmBolmo.pctScreen), ItemSlot(d.g));
     EXPECT_FALSE(d.g.State.BonusShown);
     EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 1A");
 }

@@ -462,6 +462,29 @@ TEST(PlayLoop, AHeroCaughtAsHeEatsADotLeavesNoDotBehind) {
     }
 }
 
+// A hero caught in the frame the item was due keeps it from being drawn; the next frame erases
+// it all the same, as one just taken, and puts back this board's own piece under its place.
+TEST(PlayLoop, AnItemKeptFromShowingByACaughtHeroLeavesNoPictureBehind) {
+    HeadlessDriver d;
+    const int32_t appears = 4000 / d.g.BaseSpeed;
+    bool caught = false;
+    bool checked = false;
+    PlayStaged(d, 1, 224, 376, kRight, appears - 2, [&] {
+        PlayerState& s = d.g.State;
+        if (!caught) {
+            caught = true;
+            s.HeroDied = true;  // in the frame that brings the count to the item's appearance
+            return;
+        }
+        EXPECT_FALSE(s.BonusShown);
+        EXPECT_TRUE(s.BonusGone);
+        EXPECT_TRUE(WholeAreaShowsTheBoard(d.g));
+        checked = true;
+        d.Key(VK_ESCAPE);
+    });
+    EXPECT_TRUE(checked);
+}
+
 TEST(PlayLoop, APauseDuringTheCalibrationRunStaysOutOfItsMeasure) {
     // Each pump moves the time of day on by about one frame; the pause holds 200 pumps, far
     // longer than the 39 steps of the run.
