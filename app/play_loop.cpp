@@ -65,13 +65,6 @@ void AdvanceLevel(Game& g) {
     PlayIntro(g);
 }
 
-// The board cell at (x, y) lies partly under the bonus item's 32 x 32 block.
-bool OverlapsBonusBlock(int x, int y) {
-    constexpr int size = tiles::kSpriteSize;
-    return x < kBonusX + size && kBonusX < x + kCellSize && y < kBonusY + size &&
-           kBonusY < y + kCellSize;
-}
-
 // The dot was eaten in the cell next to the hero's previous cell in his direction; the copy
 // from the clean picture comes before DrawActors, so the hero's new save-under is clean too.
 // A cell under the item's block is repaired in slot 5 as well, or the item's erase would bring
@@ -84,7 +77,7 @@ void RepairEatenDot(Game& g) {
     const Sprite& hero = g.Sprites[0];
     const int x = kCellSize * g.dX[g.State.HeroDir] + hero.OldX + 8;
     const int y = kCellSize * g.dY[g.State.HeroDir] + hero.OldY + 8;
-    const bool underItem = OverlapsBonusBlock(x, y);
+    const bool underItem = kBonusBlock.Overlaps({x, y, kCellSize, kCellSize});
     if (underItem && BonusItemOnBoard(g)) {
         EraseSprite(g, kBonusX, kBonusY, kBonusSlot);
     }

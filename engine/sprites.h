@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/game.h"
+#include "engine/tile_sheet.h"
 
 namespace mazeling {
 
@@ -14,6 +15,7 @@ constexpr int16_t kBonusCentreY = 280;
 // Its sprite is drawn with the corner 16 pixels above and left of the centre.
 constexpr int16_t kBonusX = kBonusCentreX - 16;
 constexpr int16_t kBonusY = kBonusCentreY - 16;
+constexpr Rect kBonusBlock{kBonusX, kBonusY, tiles::kSpriteSize, tiles::kSpriteSize};
 
 // Saves the 32 x 32 background at (x, y) of the play area into the slot.
 void SaveBackground(Game& g, int16_t x, int16_t y, int16_t slot);

@@ -33,6 +33,10 @@ struct Rect {
     int width = 0;
     int height = 0;
 
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

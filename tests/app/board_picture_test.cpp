@@ -20,6 +20,7 @@
 #include "engine/board.h"
 #include "engine/maze_grid.h"
 #include "engine/sprites.h"
+#include "engine/tile_sheet.h"
 #include "tests/support/board_picture.h"
 #include "tests/support/headless_driver.h"
 #include "tests/support/item_bot.h"
@@ -33,16 +34,11 @@ using testing::CellsThatDiffer;
 using testing::ExpectedBoard;
 using testing::HeadlessDriver;
 
-constexpr int kSprite = 32;
+constexpr int kSprite = tiles::kSpriteSize;
 constexpr int kItemReturnsPerGame = 4;
 // A staged board is played until it is cleared or for this many frames: a bot that pays the
 // ghosts no heed may be caught on the same way again and again.
 constexpr int64_t kFramesPerBoard = 8000;
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
 
 Rect Bounding(const Rect& a, const Rect& b) {
     const int left = std::min(a.x, b.x);
@@ -68,7 +64,7 @@ std::vector<Rect> Joined(const std::vector<Rect>& blocks, const Rect& bounds) {
             continue;
         }
         for (auto it = joined.begin(); it != joined.end();) {
-            if (Overlap(*it, block)) {
+            if (it->Overlaps(block)) {
                 block = Bounding(*it, block);
                 joined.erase(it);
                 it = joined.begin();  // the grown block may now overlap one passed over
@@ -159,7 +155,7 @@ private:
         blocks.insert(blocks.end(), lastActors_.begin(), lastActors_.end());
         const std::vector<Rect> actors = ActorBlocks();
         blocks.insert(blocks.end(), actors.begin(), actors.end());
-        blocks.push_back({kBonusX, kBonusY, kSprite, kSprite});
+        blocks.push_back(kBonusBlock);
         for (int r = 0; r < kBoardRows; ++r) {
             for (int c = 0; c < kBoardColumns; ++c) {
                 if (contents[r * kBoardColumns + c] != lastContent_[r * kBoardColumns + c]) {

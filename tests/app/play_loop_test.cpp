@@ -379,11 +379,9 @@ void PlayStaged(HeadlessDriver& d, int16_t level, int16_t x, int16_t y, int16_t 
     d.RunUntilTimerOff();
 }
 
-constexpr Rect kItemBlock{216, 264, 32, 32};
-
 // The item's block as the play area shows it under the actors, against the board as it stands.
 bool ItemBlockShowsTheBoard(const Game& g) {
-    return BoardUnderActors(g, kItemBlock) == ExpectedBoard(g, kItemBlock);
+    return BoardUnderActors(g, kBonusBlock) == ExpectedBoard(g, kBonusBlock);
 }
 
 bool WholeAreaShowsTheBoard(const Game& g) {

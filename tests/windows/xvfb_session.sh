@@ -56,26 +56,24 @@ alive() {
     kill -0 "$app_pid" 2>/dev/null || { echo "the program ended $1"; cat "$work/app.log"; exit 1; }
 }
 
-# The shown windows of the game window's size: the game window, and the record window over it.
-# Polls rather than sleeps, so a slow machine (or a sanitizer build) only takes longer.
-windows_of_game_size() {
+# Those of the given windows that have the game window's size.
+of_game_size() {
     local id
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    for id in "$@"; do
         if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 460x604'; then
             echo "$id"
         fi
     done
 }
 
+# The shown windows of the game window's size: the game window, and the record window over it.
+# Polls rather than sleeps, so a slow machine (or a sanitizer build) only takes longer.
+windows_of_game_size() {
+    of_game_size $(xdotool search --onlyvisible --name '' 2>/dev/null)
+}
+
 game_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Mazeling$' 2>/dev/null); do
-        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 460x604'; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
+    of_game_size $(xdotool search --onlyvisible --name '^Mazeling$' 2>/dev/null) | head -n1 | grep .
 }
 
 # Starts a program (the game itself unless another is given) without a settings file and waits
