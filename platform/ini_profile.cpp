@@ -119,8 +119,10 @@ KeyPlace LocateKey(const std::vector<std::string_view>& lines, std::string_view 
     return place;
 }
 
+// Reads a file that is no link: a link put in its place after its links were followed is not
+// followed either.
 std::optional<std::string> ReadWholeFile(const std::string& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
     }
@@ -157,14 +159,16 @@ bool MayWrite(const std::string& file, const struct stat& old) {
     return (old.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// Takes the disk room for a text of length bytes from the file's start, so that a full disk or a
-// file-size limit fails before any byte of the file changes.
+// Takes the disk room that a text of length bytes needs past the file's old end, so that a full
+// disk or a file-size limit fails before any byte of the file changes; the old bytes have their
+// room. Where the file system has no fallocate, the C library's stand-in writes a zero byte into
+// each block past the old end, one after another, and may have grown the file before it failed:
+// the file then gets its old size back.
 bool TakeRoom(int fd, size_t length, off_t oldSize) {
-    if (::posix_fallocate(fd, 0, off_t(length)) == 0) {
+    const off_t growth = off_t(length) - oldSize;
+    if (growth <= 0 || ::posix_fallocate(fd, oldSize, growth) == 0) {
         return true;
     }
-    // The C library's stand-in for file systems without fallocate writes block by block and may
-    // have grown the file before it failed: it gets its old size back.
     if (struct stat now{}; ::fstat(fd, &now) == 0 && now.st_size != oldSize) {
         std::ignore = ::ftruncate(fd, oldSize);
     }
@@ -172,23 +176,30 @@ bool TakeRoom(int fd, size_t length, off_t oldSize) {
 }
 
 // Writes the text over the file itself: what the user may write is written even where no
-// replacement can take the file's place unchanged, at the price of atomicity. Once the room is
-// taken, only an I/O error half way through the write can still leave the file cut.
-bool RewriteInPlace(const std::string& file, std::string_view text, off_t oldSize) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+// replacement can take the file's place unchanged, at the price of atomicity. Opened read-write,
+// as the stand-in for fallocate reads any block of the file that it would write into.
+bool RewriteInPlace(const std::string& file, std::string_view text) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
-    const bool written = TakeRoom(fd, text.size(), oldSize) && WriteAll(fd, text) &&
-                         ::ftruncate(fd, off_t(text.size())) == 0 && ::fsync(fd) == 0;
+    struct stat old {};
+    const bool written = ::fstat(fd, &old) == 0 && TakeRoom(fd, text.size(), old.st_size) &&
+                         WriteAll(fd, text) && ::ftruncate(fd, off_t(text.size())) == 0 &&
+                         ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
 }
 
 // The in-place rewrite gives up atomicity, a price paid only where permissions leave no other way:
-// a folder that refuses the user a new file (EACCES, or EPERM from an immutable folder) or an
-// owner the user may not give away (EPERM). A full disk or an I/O error fails the write instead.
-bool RefusedForPermission(int error) {
+// a folder that refuses the user a new file (EACCES, or EPERM from an immutable folder), or an
+// owner that the user may not give (EPERM) or that has no id where the user runs (EINVAL, in a
+// user namespace). A full disk or an I/O error fails the write instead.
+bool FolderRefusesNewFile(int error) {
     return error == EACCES || error == EPERM;
+}
+
+bool OwnerCannotBeGiven(int error) {
+    return error == EPERM || error == EINVAL;
 }
 
 // The text goes to a temporary file beside the old one, takes its owner, group and mode and is
@@ -199,14 +210,14 @@ bool ReplaceFile(const std::string& file, std::string_view text,
     std::string temp = file + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        return old && RefusedForPermission(errno) && RewriteInPlace(file, text, old->st_size);
+        return old && FolderRefusesNewFile(errno) && RewriteInPlace(file, text);
     }
     // The owner goes first: a change of owner clears the set-id bits that the mode restores.
     if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
         const int error = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return RefusedForPermission(error) && RewriteInPlace(file, text, old->st_size);
+        return OwnerCannotBeGiven(error) && RewriteInPlace(file, text);
     }
     const mode_t mode = old ? (old->st_mode & 07777) : 0644;
     const bool written = WriteAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
@@ -221,9 +232,18 @@ bool ReplaceFile(const std::string& file, std::string_view text,
 // The kernel's own limit on the links followed in one name.
 constexpr int kMaxLinks = 40;
 
+// A link is followed only where the user or root made it. In a folder shared with other users,
+// anyone who may write there could otherwise put a link to one of the user's own files in the
+// settings file's place and have the game rewrite that file.
+bool MayFollow(const std::string& link) {
+    struct stat found {};
+    return ::lstat(link.c_str(), &found) == 0 && (found.st_uid == ::geteuid() || found.st_uid == 0);
+}
+
 // The file a name stands for: links are followed, a relative target from its link's own folder,
 // so that the file at the end is replaced and the links stay. A name that is no link, or names
-// nothing yet, stands for itself; a loop or too long a chain of links stands for none.
+// nothing yet, stands for itself; a loop, too long a chain of links or a link of another user's
+// stands for none.
 std::optional<std::string> FollowLinks(std::string file) {
     for (int followed = 0;; ++followed) {
         std::error_code noLink;
@@ -231,7 +251,7 @@ std::optional<std::string> FollowLinks(std::string file) {
         if (noLink) {
             return file;
         }
-        if (followed == kMaxLinks) {
+        if (followed == kMaxLinks || !MayFollow(file)) {
             return std::nullopt;
         }
         file = (std::filesystem::path(file).parent_path() / target).string();
@@ -316,7 +336,8 @@ uint32_t IniProfile::GetPrivateProfileString(const std::string& section, const s
     if (size == 0) {
         return 0;
     }
-    const std::optional<std::string> text = ReadWholeFile(file);
+    const std::optional<std::string> target = FollowLinks(file);
+    const std::optional<std::string> text = target ? ReadWholeFile(*target) : std::nullopt;
     const std::optional<std::string> found =
         text ? FindIniValue(*text, section, key) : std::nullopt;
     const std::string& value = found ? *found : defaultValue;

@@ -3,18 +3,24 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -229,14 +235,26 @@ struct Writer {
     bool otherUser = false;
     // Files may not grow past this size; with SIGXFSZ ignored, a write past it fails with EFBIG.
     std::optional<rlim_t> fileSizeLimit = std::nullopt;
+    // fallocate fails with EOPNOTSUPP, as on NFS, vfat and many FUSE file systems.
+    bool noFallocate = false;
 };
 
-// How the child's write ended.
-enum class ChildWrite { kWritten, kRefused, kNotDone };
+// How the child's write ended, by the status it exits with: none that a sanitizer's report ends
+// a process with (1, or 23 for a leak), so that a crash never reads as a refusal.
+enum class ChildWrite { kWritten = 40, kRefused = 41, kNotDone = 42 };
 
 void PrintTo(ChildWrite result, std::ostream* out) {
-    constexpr const char* kNames[] = {"written", "refused", "not done"};
-    *out << kNames[int(result)];
+    switch (result) {
+        case ChildWrite::kWritten:
+            *out << "written";
+            return;
+        case ChildWrite::kRefused:
+            *out << "refused";
+            return;
+        case ChildWrite::kNotDone:
+            *out << "not done (set-up failed, or the child crashed or was killed)";
+            return;
+    }
 }
 
 // A child that cannot write within this many seconds is killed rather than left to hang the test.
@@ -251,13 +269,28 @@ bool LimitFileSize(rlim_t size) {
     return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+// A seccomp filter that fails the fallocate system call; the child makes only its own
+// architecture's calls, so the call's number alone names it.
+bool RefuseFallocate() {
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fallocate, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{std::size(program), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
 ChildWrite WriteInChild(const Writer& writer, const std::string& file, const std::string& key,
                         const std::string& value) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(kChildSeconds);
         if ((writer.otherUser && !BecomeOtherUser()) ||
-            (writer.fileSizeLimit && !LimitFileSize(*writer.fileSizeLimit))) {
+            (writer.fileSizeLimit && !LimitFileSize(*writer.fileSizeLimit)) ||
+            (writer.noFallocate && !RefuseFallocate())) {
             ::_exit(int(ChildWrite::kNotDone));
         }
         IniProfile profile;
@@ -268,7 +301,10 @@ ChildWrite WriteInChild(const Writer& writer, const std::string& file, const std
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
         return ChildWrite::kNotDone;
     }
-    return ChildWrite(WEXITSTATUS(status));
+    const int exitStatus = WEXITSTATUS(status);
+    const bool known =
+        exitStatus == int(ChildWrite::kWritten) || exitStatus == int(ChildWrite::kRefused);
+    return known ? ChildWrite(exitStatus) : ChildWrite::kNotDone;
 }
 
 // Files of other users, which only root can give them or act as them.
@@ -419,16 +455,37 @@ protected:
     }
 };
 
-TEST_F(IniProfileSettingsFolder, RewritesInPlaceWhereTheFolderRefusesNewFiles) {
+struct InPlaceCase {
+    const char* what;
+    std::string value;  // the new record, for the old 12345
+    bool noFallocate;
+
+    friend void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class IniProfileInPlace : public IniProfileSettingsFolder,
+                          public ::testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(IniProfileInPlace, RewritesTheFileWhereTheFolderRefusesNewFiles) {
+    const InPlaceCase& c = GetParam();
     WriteFileText(ini, kRecordText);
     RefuseNewFiles();
     const ino_t inode = StatOf(ini).st_ino;
-    EXPECT_EQ(WriteInChild(Unprivileged(), ini, "record", "1234567"), ChildWrite::kWritten);
-    EXPECT_EQ(FileText(ini), "[Get]\nrecord=1234567\nplayerRecord=ABCDE\n");
-    EXPECT_EQ(WriteInChild(Unprivileged(), ini, "record", "1"), ChildWrite::kWritten);
-    EXPECT_EQ(FileText(ini), "[Get]\nrecord=1\nplayerRecord=ABCDE\n");
+    Writer writer = Unprivileged();
+    writer.noFallocate = c.noFallocate;
+    EXPECT_EQ(WriteInChild(writer, ini, "record", c.value), ChildWrite::kWritten);
+    EXPECT_EQ(FileText(ini), "[Get]\nrecord=" + c.value + "\nplayerRecord=ABCDE\n");
     EXPECT_EQ(StatOf(ini).st_ino, inode);
+    EXPECT_EQ(Entries(), std::set<std::string>{"Mazeling.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniProfileInPlace,
+    ::testing::Values(InPlaceCase{"a longer text", "1234567", false},
+                      InPlaceCase{"a shorter text", "1", false},
+                      InPlaceCase{"a longer text where fallocate is unsupported", "1234567", true},
+                      InPlaceCase{"a shorter text where fallocate is unsupported", "1", true}),
+    NameByWhat());
 
 // The ways the writer takes, and what stops it.
 enum class WritePath { kReplacement, kInPlace };
@@ -438,7 +495,11 @@ struct FailingWriteCase {
     const char* what;
     WritePath path;
     WriteLimit limit;
-    std::string text;  // the settings before the write
+    std::string text;              // the settings before the write
+    std::string value = "123456";  // the new record, longer than the old one
+    bool noFallocate = false;
+    // How far the file may grow under a file-size limit.
+    rlim_t room = 0;
 
     friend void PrintTo(const FailingWriteCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -455,10 +516,11 @@ TEST_P(IniProfileFailingWrite, LeavesTheFileAsItWas) {
     }
     WriteFileText(ini, c.text);
     Writer writer = c.path == WritePath::kInPlace ? Unprivileged() : Writer{};
+    writer.noFallocate = c.noFallocate;
     if (c.limit == WriteLimit::kFullDisk) {
         ASSERT_TRUE(FillDisk());
     } else {
-        writer.fileSizeLimit = c.text.size();
+        writer.fileSizeLimit = c.text.size() + c.room;
     }
     if (c.path == WritePath::kInPlace) {
         RefuseNewFiles();
@@ -466,7 +528,7 @@ TEST_P(IniProfileFailingWrite, LeavesTheFileAsItWas) {
     const ino_t inode = StatOf(ini).st_ino;
     const std::set<std::string> entries = Entries();
 
-    EXPECT_EQ(WriteInChild(writer, ini, "record", "123456"), ChildWrite::kRefused);
+    EXPECT_EQ(WriteInChild(writer, ini, "record", c.value), ChildWrite::kRefused);
     EXPECT_EQ(FileText(ini), c.text);
     EXPECT_EQ(StatOf(ini).st_ino, inode);
     EXPECT_EQ(Entries(), entries);
@@ -479,11 +541,23 @@ INSTANTIATE_TEST_SUITE_P(
                          WriteLimit::kFileSize, kRecordText},
         FailingWriteCase{"an in-place rewrite past a file-size limit", WritePath::kInPlace,
                          WriteLimit::kFileSize, kRecordText},
+        FailingWriteCase{"an in-place rewrite past a file-size limit without fallocate",
+                         WritePath::kInPlace, WriteLimit::kFileSize, kRecordText, "123456", true},
+        // Without fallocate, the C library takes the room block by block, at most 4096 bytes
+        // apart: the first block of a text 6000 bytes longer is taken within the room, the last
+        // is refused after the file has grown.
+        FailingWriteCase{"an in-place rewrite without fallocate that grew the file before the "
+                         "file-size limit",
+                         WritePath::kInPlace, WriteLimit::kFileSize, kRecordText,
+                         std::string(6000, '9'), true, 4096},
         // The longer text would still fit the file's block: only the missing inode stops it.
         FailingWriteCase{"a replacement on a full disk", WritePath::kReplacement,
                          WriteLimit::kFullDisk, kRecordText},
         FailingWriteCase{"an in-place rewrite on a full disk", WritePath::kInPlace,
-                         WriteLimit::kFullDisk, FullBlockText()}),
+                         WriteLimit::kFullDisk, FullBlockText()},
+        FailingWriteCase{"an in-place rewrite on a full disk without fallocate",
+                         WritePath::kInPlace, WriteLimit::kFullDisk, FullBlockText(), "123456",
+                         true}),
     NameByWhat());
 
 // Where a link leads; empty for a name that is no link.
@@ -522,6 +596,8 @@ struct LinkCase {
     const char* what;
     std::vector<std::pair<std::string, std::string>> links;  // name and target, from Mazeling.ini
     std::string target;                                      // the settings file they lead to
+    // A link given to another user, which only root can do: it is not followed.
+    std::optional<std::string> givenAway = std::nullopt;
 
     friend void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -529,18 +605,27 @@ struct LinkCase {
 class IniProfileLinkedFile : public IniProfileLinks,
                              public ::testing::WithParamInterface<LinkCase> {};
 
-TEST_P(IniProfileLinkedFile, StaysALinkAndItsTargetTakesTheValue) {
+// In a folder shared with others, a link that another player put in the settings file's place
+// must not have the game read or rewrite one of the user's own files.
+TEST_P(IniProfileLinkedFile, StaysALinkAndIsFollowedOnlyWhenTheUsersOrRoots) {
     const LinkCase& c = GetParam();
+    if (c.givenAway && ::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link away";
+    }
     const std::filesystem::path target = folder.File(c.target);
     std::filesystem::create_directories(target.parent_path());
     WriteFileText(target, "[Get]\nrecord=10000\n");
     for (const auto& [name, to] : c.links) {
         Link(name, to);
     }
-    EXPECT_EQ(Read("Get", "record"), "10000");
+    if (c.givenAway) {
+        ASSERT_EQ(::lchown(folder.File(*c.givenAway).c_str(), kOtherUser, kOtherGroup), 0);
+    }
+    const bool followed = !c.givenAway;
+    EXPECT_EQ(Read("Get", "record"), followed ? "10000" : "");
 
-    EXPECT_TRUE(profile.WritePrivateProfileString("Get", "record", "25000", file));
-    EXPECT_EQ(FileText(target), "[Get]\nrecord=25000\n");
+    EXPECT_EQ(profile.WritePrivateProfileString("Get", "record", "25000", file), followed);
+    EXPECT_EQ(FileText(target), followed ? "[Get]\nrecord=25000\n" : "[Get]\nrecord=10000\n");
     for (const auto& [name, to] : c.links) {
         EXPECT_EQ(LinkTarget(folder.File(name)), Target(to)) << name;
     }
@@ -555,7 +640,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Taken from the first link's folder, "real.ini" would name a new file there.
         LinkCase{"a chain of links, each relative to its own folder",
                  {{"Mazeling.ini", "own/link.ini"}, {"own/link.ini", "real.ini"}},
-                 "own/real.ini"}),
+                 "own/real.ini"},
+        LinkCase{"another user's link in the file's place",
+                 {{"Mazeling.ini", "/home/profile"}},
+                 "home/profile",
+                 "Mazeling.ini"},
+        LinkCase{"another user's link further down the chain",
+                 {{"Mazeling.ini", "shared/link.ini"}, {"shared/link.ini", "../home/profile"}},
+                 "home/profile",
+                 "shared/link.ini"}),
     NameByWhat());
 
 TEST_F(IniProfileLinks, ADanglingLinkCreatesItsTarget) {
@@ -575,6 +668,22 @@ TEST_F(IniProfileLinks, ALoopOfLinksFailsTheWriteAndChangesNothing) {
     EXPECT_EQ(LinkTarget(file), "other.ini");
     EXPECT_EQ(LinkTarget(folder.File("other.ini")), "Mazeling.ini");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST_F(IniProfileLinks, RootsLinkIsFollowedForEveryUser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root";
+    }
+    ::chmod(folder.Path().c_str(), 0755);
+    const std::string own = folder.File("own");
+    std::filesystem::create_directory(own);
+    WriteFileText(own + "/Mazeling.ini", "[Get]\nrecord=10000\n");
+    ASSERT_EQ(::chown(own.c_str(), kOtherUser, kOtherGroup), 0);
+    ASSERT_EQ(::chown((own + "/Mazeling.ini").c_str(), kOtherUser, kOtherGroup), 0);
+    Link("Mazeling.ini", "own/Mazeling.ini");
+    EXPECT_EQ(WriteInChild({.otherUser = true}, file, "record", "25000"), ChildWrite::kWritten);
+    EXPECT_EQ(FileText(own + "/Mazeling.ini"), "[Get]\nrecord=25000\n");
+    EXPECT_EQ(LinkTarget(file), "own/Mazeling.ini");
 }
 
 TEST_F(IniProfileSettingsFolder, ALinkIntoAFolderRefusingNewFilesHasItsTargetRewrittenInPlace) {
