@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/speed_factors.h"
+
 namespace mazeling {
 
 namespace {
@@ -18,6 +20,10 @@ constexpr uint32_t kIniBufferSize = 255;
 constexpr uint32_t kRegistryBufferSize = 1024;
 constexpr uint32_t kAllAccess = 0x2003F;  // KEY_READ | KEY_WRITE | KEY_CREATE_LINK
 constexpr float kTwipsPerPixel = 15.0f;
+// Seconds. The play loop takes events and signals only between frames, so a stored calibration
+// that makes a frame at some speed last longer would have play freeze, unanswered; like an
+// infinite one, it is taken for no calibration and the pace is measured afresh.
+constexpr double kLongestFrame = 1.0;
 
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -180,8 +186,7 @@ int16_t SpeedFromText(std::string_view text) {
 std::optional<double> CalibrationFromText(std::string_view wveloci, std::string_view winVer,
                                           std::string_view currentVersion, char separator) {
     const double stored = LeadingNumber(wveloci, separator);
-    // An infinite time would stall play for good, so it is no calibration either.
-    if (!(stored > 0) || !std::isfinite(stored) || winVer != currentVersion) {
+    if (!(stored > 0) || SlowestFrameTime(stored) > kLongestFrame || winVer != currentVersion) {
         return std::nullopt;
     }
     return stored;

@@ -44,7 +44,8 @@ int32_t ReadRecord(Game& g);
 int16_t SpeedFromText(std::string_view text);
 
 // The stored calibration when "wveloci" (read with the user's separator, as it was written) is
-// a finite number above 0 and "win-ver" equals the current version text exactly.
+// a number above 0 that keeps every frame at every speed within a second, and "win-ver" equals
+// the current version text exactly.
 std::optional<double> CalibrationFromText(std::string_view wveloci, std::string_view winVer,
                                           std::string_view currentVersion, char separator);
 

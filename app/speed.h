@@ -22,9 +22,4 @@ void InstallSpeedHooks(Game& g);
 // until play resumes out of its measurement.
 void InterruptCalibration(Game& g);
 
-// FrameTime for a slider position 1..15: the slider factor, and the steeper calibration factor
-// that serves only the end of a calibration run.
-double SliderFrameTime(double baseFrameTime, int position);
-double CalibrationFrameTime(double baseFrameTime, int position);
-
 }  // namespace mazeling

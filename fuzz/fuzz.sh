@@ -12,7 +12,7 @@ mkdir -p "$out/corpus"
 
 clang++ -std=c++20 -g -O1 -Wall -Wextra -Werror -I. \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    fuzz/settings_fuzz.cpp app/settings.cpp platform/ini_profile.cpp \
+    fuzz/settings_fuzz.cpp app/settings.cpp app/speed_factors.cpp platform/ini_profile.cpp \
     platform/registry_file.cpp platform/text_names.cpp platform/controls.cpp \
     platform/surface.cpp \
     -o "$out/settings_fuzz"

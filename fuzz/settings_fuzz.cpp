@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "app/speed_factors.h"
 #include "platform/ini_profile.h"
 #include "platform/registry_file.h"
 
@@ -63,10 +64,12 @@ void FuzzRules(std::string_view input) {
     for (const char separator : {'.', ','}) {
         const std::optional<double> stored = CalibrationFromText(input, "5.01", "5.01", separator);
         if (stored) {
-            Check(*stored > 0 && std::isfinite(*stored));
+            Check(*stored > 0 && SlowestFrameTime(*stored) <= 1);
             const std::optional<double> again =
                 CalibrationFromText(NumberText(*stored, separator), "5.01", "5.01", separator);
-            Check(again && std::fabs(*again - *stored) <= *stored * 1e-14);
+            // Written with 15 digits, a time at the very bound may read back a hair above it.
+            Check(again ? std::fabs(*again - *stored) <= *stored * 1e-14
+                        : SlowestFrameTime(*stored) > 1 - 1e-13);
         }
     }
 }

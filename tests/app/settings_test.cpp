@@ -64,7 +64,7 @@ TEST(SpeedRule, TakesOneToFifteenElseEight) {
     }
 }
 
-TEST(CalibrationRule, NeedsAPositiveTimeInTheUsersFormAndTheSameVersion) {
+TEST(CalibrationRule, NeedsAPositiveTimeWithinASecondAFrameInTheUsersFormAndTheSameVersion) {
     const struct {
         const char* wveloci;
         const char* winVer;
@@ -84,6 +84,10 @@ TEST(CalibrationRule, NeedsAPositiveTimeInTheUsersFormAndTheSameVersion) {
         {"-0.00705", "5.01", "5.01", '.', std::nullopt},
         {"fast", "5.01", "5.01", '.', std::nullopt},
         {"1e999", "5.01", "5.01", '.', std::nullopt},
+        // At speed 1 a frame lasts six base frame times: 0.96 s, and 1.02 s.
+        {"0.16", "5.01", "5.01", '.', 0.16},
+        {"0.17", "5.01", "5.01", '.', std::nullopt},
+        {"1e300", "5.01", "5.01", '.', std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CalibrationFromText(c.wveloci, c.winVer, c.current, c.separator), c.stored)

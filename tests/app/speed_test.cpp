@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "app/speed_factors.h"
 #include "tests/support/settings_game.h"
 
 namespace mazeling {
