@@ -18,7 +18,7 @@ namespace {
 
 }  // namespace
 
-void SendImagesWithoutSharedMemory() {
+ImagesWithoutSharedMemory::ImagesWithoutSharedMemory() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }

@@ -3,7 +3,6 @@
 #include "app/windows/program.h"
 
 int main(int argc, char** argv) {
-    mazeling::SendImagesWithoutSharedMemory();
     mazeling::GameApplication app(argc, argv);
     return mazeling::RunGame();
 }

@@ -31,7 +31,6 @@ constexpr double kBaseFrameTime = 0.00705;
 
 int main(int argc, char** argv) {
     using namespace mazeling;
-    SendImagesWithoutSharedMemory();
     GameApplication app(argc, argv);
     RegisterLabelFonts();
 

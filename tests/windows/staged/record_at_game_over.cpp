@@ -13,7 +13,6 @@ constexpr int32_t kPointsAboveTheRecord = 1230;
 
 int main(int argc, char** argv) {
     using namespace mazeling;
-    SendImagesWithoutSharedMemory();
     GameApplication app(argc, argv);
     return RunGame([](Game& g) {
         g.HiScore = g.RecordScore + kPointsAboveTheRecord;
