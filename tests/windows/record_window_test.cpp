@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,6 +46,34 @@ protected:
         }
         return nullptr;
     }
+
+    // Shows the record window modally and, once it shows, does in its name box what the player
+    // does. A window that is not there, or has no name box to type in, fails the test; one still
+    // open after kModalTimeout is hidden, which ends its modal loop, and fails the test rather
+    // than hangs the suite.
+    void ShowRecordEntryAndThen(const std::function<void(QWidget& nameBox)>& act) {
+        QTimer::singleShot(0, [&] {
+            const QWidget* window = QApplication::activeModalWidget();
+            if (window == nullptr || window->focusWidget() == nullptr) {
+                ADD_FAILURE() << "no modal record window with a name box to type in";
+                return;
+            }
+            act(*window->focusWidget());
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "the record window did not close";
+                window->hide();
+            }
+        });
+        watchdog.start(kModalTimeout);
+        ShowRecordEntry(g, &gameWindow);
+    }
+
+    // Far longer than a modal window's few keys take, even under the sanitizers.
+    static constexpr std::chrono::seconds kModalTimeout{30};
 
     TestGame t;
     Game& g = t.game;
@@ -133,13 +163,10 @@ TEST_F(RecordWindowTest, SpeaksTheLanguageButKeepsTheScoreTitles) {
 }
 
 TEST_F(RecordWindowTest, ShownModallyItReturnsWhenClosed) {
-    QTimer::singleShot(0, [] {
-        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        QTest::keyClicks(window->focusWidget(), "bo");
-        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    ShowRecordEntryAndThen([](QWidget& nameBox) {
+        QTest::keyClicks(&nameBox, "bo");
+        QTest::keyClick(&nameBox, Qt::Key_Return);
     });
-    ShowRecordEntry(g, &gameWindow);
     EXPECT_EQ(Stored("playerRecord"), "bo");
     EXPECT_EQ(g.frmBolmo.Label1.Caption, "BO");
 }
@@ -147,11 +174,10 @@ TEST_F(RecordWindowTest, ShownModallyItReturnsWhenClosed) {
 // The program's end by a signal closes the open window the way the player would, so the typed
 // name is stored as Enter would store it.
 TEST_F(RecordWindowTest, ClosedForTheProgramsEndItStoresTheRecordAndTheName) {
-    QTimer::singleShot(0, [this] {
-        QTest::keyClicks(QApplication::activeModalWidget()->focusWidget(), "bob");
+    ShowRecordEntryAndThen([this](QWidget& nameBox) {
+        QTest::keyClicks(&nameBox, "bob");
         CloseRecordEntry(gameWindow);
     });
-    ShowRecordEntry(g, &gameWindow);
     EXPECT_EQ(Stored("record"), "23450");
     EXPECT_EQ(Stored("playerRecord"), "bob");
     EXPECT_EQ(g.frmBolmo.Label1.Caption, "BOB");

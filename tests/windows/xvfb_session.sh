@@ -22,7 +22,8 @@ use_settings_of() {
 }
 
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    # A program still running has failed its test; one that no longer takes signals must end too.
+    [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
     local file
     for file in "${!aside[@]}"; do
@@ -84,7 +85,16 @@ start_program() {
     local program=${1:-$app_dir/Mazeling}
     use_settings_of "$program"
     rm -f "$settings"
-    env --default-signal=INT "$program" >"$work/app.log" 2>&1 &
+    launch "$program"
+}
+
+# Starts the game again on the settings file that its last run left.
+restart_program() {
+    launch "$app_dir/Mazeling"
+}
+
+launch() {
+    env --default-signal=INT "$1" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq 300); do
@@ -117,14 +127,31 @@ wait_for_record_window() {
     exit 1
 }
 
-# Waits until the program has stored a key in the settings file.
+# Waits until the program has stored a key in the settings file, with a value that the command
+# given, if any, accepts.
 wait_for_setting() {
+    local line
     for _ in $(seq 600); do
         alive "$2"
-        grep -qs "^$1=" "$settings" && return 0
+        if line=$(grep -s -m1 "^$1=" "$settings") && { [[ -z ${3:-} ]] || "$3" "${line#*=}"; }; then
+            return 0
+        fi
         sleep 0.1
     done
-    echo "no $1 in the settings file $2"
+    echo "no ${3:+$3 }$1 in the settings file $2"
+    cat "$settings"
+    exit 1
+}
+
+# Waits until the program has written the line given on its output.
+wait_for_output() {
+    for _ in $(seq 300); do
+        alive "$2"
+        grep -qxF "$1" "$work/app.log" && return 0
+        sleep 0.1
+    done
+    echo "no \"$1\" on the program's output $2"
+    cat "$work/app.log"
     exit 1
 }
 
@@ -146,5 +173,13 @@ wait_for_end() {
 require_setting() {
     grep -qx "$1=${2:-.*}" "$settings" || {
         echo "no $1=${2:-} in the settings file"; cat "$settings"; exit 1
+    }
+}
+
+# The settings file holds the key given, with a value that the command given accepts.
+require_setting_that() {
+    local line
+    line=$(grep -s -m1 "^$1=" "$settings") && "$2" "${line#*=}" || {
+        echo "no $2 $1 in the settings file"; cat "$settings"; exit 1
     }
 }
