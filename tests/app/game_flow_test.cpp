@@ -10,12 +10,14 @@
 #include "engine/board.h"
 #include "engine/maze_grid.h"
 #include "tests/support/headless_driver.h"
+#include "tests/support/same_picture.h"
 
 namespace mazeling {
 namespace {
 
 using testing::HeadlessDriver;
 using testing::ItemsOn;
+using testing::SamePicture;
 
 // The lines of the READY sequence at one tick: lblReady, lblPlayer.
 struct ReadyLines {
@@ -209,7 +211,7 @@ TEST(LostLife, TheLastLifeEndsTheGameAndTheMenuReturns) {
         EXPECT_FALSE(f.pctScreen.Visible);
         EXPECT_TRUE(f.HScroll1.Visible && f.Label5.Visible && f.LbInit[1].Visible &&
                     f.LbInit[2].Visible);
-        EXPECT_EQ(f.pctStats.Image, Surface(460, 34, f.pctStats.BackColor));
+        EXPECT_THAT(f.pctStats.Image, SamePicture(Surface(460, 34, f.pctStats.BackColor)));
         EXPECT_FALSE(d.programEnded);
     }
 }
@@ -297,8 +299,8 @@ TEST(TwoPlayers, ThePlayerInTurnSeesTheirOwnLevelAndBonusItem) {
     EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 3A");
     // The item is back on its cell over the clean picture saved in slot 5.
     const Surface clean = UnderTheItem(d.g.frmBolmo.pctpicture);
-    EXPECT_NE(UnderTheItem(d.g.frmBolmo.pctScreen), clean);
-    EXPECT_EQ(ItemSlot(d.g), clean);
+    EXPECT_THAT(UnderTheItem(d.g.frmBolmo.pctScreen), ::testing::Not(SamePicture(clean)));
+    EXPECT_THAT(ItemSlot(d.g), SamePicture(clean));
 }
 
 TEST(TwoPlayers, TheEndOfAnEatenItemRestoresTheBoardOfThePlayerInTurn) {
@@ -356,8 +358,8 @@ TEST(TwoPlayers, TheEndOfAnEatenItemRestoresTheBoardOfThePlayerInTurn) {
             d.Key(VK_ESCAPE);
         });
         EXPECT_TRUE(d.g.State.BonusGone);
-        ASSERT_NE(otherBoard, ownBoard);
-        EXPECT_EQ(restored, ownBoard);
+        ASSERT_THAT(otherBoard, ::testing::Not(SamePicture(ownBoard)));
+        EXPECT_THAT(restored, SamePicture(ownBoard));
     }
 }
 
@@ -371,7 +373,7 @@ TEST(TwoPlayers, ASecondPlayerWhoHasNotPlayedGetsNoItemFromAnEarlierGame) {
     TicksUntilPlay(d, [&] { CatchHero(d); });
     ASSERT_EQ(d.g.CurPlayer, 1);
     // No item over player 2's new board, and slot 5 holds that board's piece under its place.
-    EXPECT_EQ(UnderTheItem(d.g.frmBolmo.pctScreen), ItemSlot(d.g));
+    EXPECT_THAT(UnderTheItem(d.g.frmBolmo.pctScreen), SamePicture(ItemSlot(d.g)));
     EXPECT_FALSE(d.g.State.BonusShown);
     EXPECT_EQ(d.g.frmBolmo.LbFase.Caption, "FASE 1A");
 }

@@ -18,6 +18,7 @@
 #include "tests/support/board_picture.h"
 #include "tests/support/engine_fixtures.h"
 #include "tests/support/headless_driver.h"
+#include "tests/support/same_picture.h"
 
 namespace mazeling {
 namespace {
@@ -26,6 +27,7 @@ using testing::BoardUnderActors;
 using testing::ExpectedBoard;
 using testing::FakeClock;
 using testing::HeadlessDriver;
+using testing::SamePicture;
 
 constexpr Pixel kMarker = Rgb(255, 0, 255);
 
@@ -88,13 +90,13 @@ TEST(PlayLoop, TheBonusItemComesAndGoesWithTheFrameCount) {
                     EXPECT_FALSE(s.BonusShown) << c.baseSpeed;
                 } else if (s.FrameCount == c.drawnAt) {
                     EXPECT_TRUE(s.BonusShown) << c.baseSpeed;
-                    EXPECT_NE(BonusCell(d.g), SlotFive(d.g));
+                    EXPECT_THAT(BonusCell(d.g), ::testing::Not(SamePicture(SlotFive(d.g))));
                     d.g.State.FrameCount = c.erasedAt - 1;
                 } else if (s.FrameCount == c.erasedAt) {
                     EXPECT_FALSE(s.BonusGone) << c.baseSpeed;
                 } else if (s.FrameCount == c.erasedAt + 1) {
                     EXPECT_TRUE(s.BonusGone) << c.baseSpeed;
-                    EXPECT_EQ(BonusCell(d.g), SlotFive(d.g));
+                    EXPECT_THAT(BonusCell(d.g), SamePicture(SlotFive(d.g)));
                     d.Key(VK_ESCAPE);
                 }
             };
@@ -116,7 +118,7 @@ TEST(PlayLoop, ATakenItemIsErasedOnceThenAgainAtItsEnd) {
                 s.BonusShown = false;  // the hero takes it
             } else if (s.FrameCount == 4001) {
                 EXPECT_TRUE(s.BonusGone);
-                EXPECT_EQ(BonusCell(d.g), SlotFive(d.g));
+                EXPECT_THAT(BonusCell(d.g), SamePicture(SlotFive(d.g)));
                 // A second restore of the slot would now show on the screen.
                 BitBlt(d.g.frmBolmo.pctBack.Image, 0, 160, 32, 32, Surface(32, 32, kMarker), 0, 0,
                        RasterOp::SRCCOPY);
@@ -348,7 +350,7 @@ TEST(PlayLoop, AnEatenDotIsRepairedFromTheCleanPicture) {
                 BitBlt(eaten, 0, 0, 16, 16, screen, x, y, RasterOp::SRCCOPY);
                 Surface clean(16, 16);
                 BitBlt(clean, 0, 0, 16, 16, d.g.frmBolmo.pctpicture.Image, x, y, RasterOp::SRCCOPY);
-                EXPECT_EQ(eaten, clean) << s.HeroX;
+                EXPECT_THAT(eaten, SamePicture(clean)) << s.HeroX;
                 ++repaired;
             }
             if (repaired == 3) {

@@ -9,12 +9,14 @@
 #include "engine/layouts.h"
 #include "engine/tile_sheet.h"
 #include "platform/qt/qt_picture_loader.h"
+#include "tests/support/same_picture.h"
 #include "tests/support/test_game.h"
 
 namespace mazeling {
 namespace {
 
 using testing::BuildAppDir;
+using testing::SamePicture;
 using testing::TestGame;
 
 Surface LevelPicture(int m) {
@@ -66,7 +68,7 @@ TEST(BuildMaze, LevelPicksLayoutPictureAndCaption) {
         EXPECT_EQ(g.State.Level, c.after);
         EXPECT_EQ(g.frmBolmo.LbFase.Caption, c.caption);
         EXPECT_FALSE(g.frmBolmo.Picture1.Visible);
-        EXPECT_EQ(g.frmBolmo.pctpicture.Image, LevelPicture(c.layout));
+        EXPECT_THAT(g.frmBolmo.pctpicture.Image, SamePicture(LevelPicture(c.layout)));
         BoardGame expected;
         BuildBoard(expected.game, LayoutNumber(c.layout));
         EXPECT_EQ(g.Maze, expected.game.Maze);
@@ -155,13 +157,14 @@ TEST(DrawMaze, DrawsEachItemThroughItsMaskOverThePicture) {
     const Surface picture = LevelPicture(1);
     const Surface& tiles = g.frmBolmo.pctTiles.Image;
     const Surface& screen = g.frmBolmo.pctScreen.Image;
-    ASSERT_EQ(g.frmBolmo.pctpicture.Image, picture);
+    ASSERT_THAT(g.frmBolmo.pctpicture.Image, SamePicture(picture));
     for (int r = 0; r < kBoardRows; ++r) {
         for (int c = 0; c < kBoardColumns; ++c) {
             const int16_t content = g.Maze(c, r).Content;
             const bool item = content == kDot || content == kPill;
-            EXPECT_EQ(CellOf(screen, c, r),
-                      item ? ItemOver(picture, tiles, c, r, content) : CellOf(picture, c, r))
+            EXPECT_THAT(
+                CellOf(screen, c, r),
+                SamePicture(item ? ItemOver(picture, tiles, c, r, content) : CellOf(picture, c, r)))
                 << c << "," << r;
         }
     }
@@ -180,8 +183,8 @@ TEST(DrawMaze, AnEatenBoardRedrawsAsThePictureAlone) {
         }
     }
     DrawMaze(g);
-    EXPECT_EQ(g.frmBolmo.pctScreen.Image, LevelPicture(7));
-    EXPECT_EQ(g.frmBolmo.pctpicture.Image, LevelPicture(7));
+    EXPECT_THAT(g.frmBolmo.pctScreen.Image, SamePicture(LevelPicture(7)));
+    EXPECT_THAT(g.frmBolmo.pctpicture.Image, SamePicture(LevelPicture(7)));
 }
 
 TEST(DrawMaze, AfterASwapShowsOnlyThatBoardsItems) {
@@ -199,9 +202,9 @@ TEST(DrawMaze, AfterASwapShowsOnlyThatBoardsItems) {
     const Surface picture = LevelPicture(1);
     const Surface& tiles = g.frmBolmo.pctTiles.Image;
     const Surface& screen = g.frmBolmo.pctScreen.Image;
-    EXPECT_EQ(CellOf(screen, 1, 1), CellOf(picture, 1, 1));
-    EXPECT_EQ(CellOf(screen, 2, 1), ItemOver(picture, tiles, 2, 1, kDot));
-    EXPECT_EQ(CellOf(screen, 1, 3), ItemOver(picture, tiles, 1, 3, kPill));
+    EXPECT_THAT(CellOf(screen, 1, 1), SamePicture(CellOf(picture, 1, 1)));
+    EXPECT_THAT(CellOf(screen, 2, 1), SamePicture(ItemOver(picture, tiles, 2, 1, kDot)));
+    EXPECT_THAT(CellOf(screen, 1, 3), SamePicture(ItemOver(picture, tiles, 1, 3, kPill)));
 }
 
 TEST(DrawMaze, AMissingPictureIsAnErrorNamingTheFile) {
@@ -228,8 +231,8 @@ TEST(DrawMaze, AMissingPictureIsAnErrorNamingTheFile) {
     // picture still show level 1.
     EXPECT_EQ(g.frmBolmo.LbFase.Caption, "FASE 3A");
     EXPECT_EQ(g.State.DotsLeft, 254);
-    EXPECT_EQ(g.frmBolmo.pctScreen.Image, screenBefore);
-    EXPECT_EQ(g.frmBolmo.pctpicture.Image, pictureBefore);
+    EXPECT_THAT(g.frmBolmo.pctScreen.Image, SamePicture(screenBefore));
+    EXPECT_THAT(g.frmBolmo.pctpicture.Image, SamePicture(pictureBefore));
     std::filesystem::remove_all(empty);
 }
 

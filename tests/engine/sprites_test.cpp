@@ -3,11 +3,13 @@
 #include "engine/sprites.h"
 #include "engine/tile_sheet.h"
 #include "engine/tile_sheet_loader.h"
+#include "tests/support/same_picture.h"
 #include "tests/support/test_game.h"
 
 namespace mazeling {
 namespace {
 
+using testing::SamePicture;
 using testing::TestGame;
 
 // A play area whose every pixel differs from its neighbours, so a misplaced restore shows.
@@ -50,7 +52,7 @@ TEST(Sprites, OverlappingActorsStackBySlotAndEraseExactly) {
         t.Place(i, 300 + 10 * i, 40, tiles::GhostX(i), tiles::GhostY(kUp));
     }
     DrawActors(t.game);
-    EXPECT_NE(t.Screen(), before);
+    EXPECT_THAT(t.Screen(), ::testing::Not(SamePicture(before)));
 
     // Wherever the ghost is opaque it hides the hero, and the hero's pixels show nowhere else
     // in the ghost's block but where the ghost is transparent.
@@ -74,7 +76,7 @@ TEST(Sprites, OverlappingActorsStackBySlotAndEraseExactly) {
     EXPECT_GT(ghostOverHero, 50);
 
     EraseActors(t.game);
-    EXPECT_EQ(t.Screen(), before);
+    EXPECT_THAT(t.Screen(), SamePicture(before));
 }
 
 TEST(Sprites, GhostPassingOverTheBonusItemLeavesItWhole) {
@@ -84,12 +86,14 @@ TEST(Sprites, GhostPassingOverTheBonusItemLeavesItWhole) {
     const Surface withItem = t.Screen();
     for (const int x : {200, 210, 216, 230}) {
         DrawSprite(t.game, int16_t(x), 270, tiles::GhostX(3), tiles::GhostY(kRight), 3);
-        EXPECT_NE(Block(t.Screen(), 216, 264), Block(withItem, 216, 264)) << x;
+        EXPECT_THAT(Block(t.Screen(), 216, 264),
+                    ::testing::Not(SamePicture(Block(withItem, 216, 264))))
+            << x;
         EraseSprite(t.game, int16_t(x), 270, 3);
-        EXPECT_EQ(t.Screen(), withItem) << x;
+        EXPECT_THAT(t.Screen(), SamePicture(withItem)) << x;
     }
     EraseSprite(t.game, 216, 264, kBonusSlot);
-    EXPECT_EQ(t.Screen(), clean);
+    EXPECT_THAT(t.Screen(), SamePicture(clean));
 }
 
 // Each 32-pixel column band b of this sheet holds the single bit 1 << b, so drawing over white
@@ -129,9 +133,11 @@ TEST(Sprites, MaskColumnFollowsTheSlotAndTheEatenFlag) {
         }
         DrawSprite(t.game, 40, 50, int16_t(c.srcX), 64, int16_t(c.slot));
         const Pixel expected = (Pixel(1) << (c.maskX / 32)) | (Pixel(1) << (c.srcX / 32));
-        EXPECT_EQ(Block(t.game.frmBolmo.pctScreen.Image, 40, 50), Surface(32, 32, expected))
+        EXPECT_THAT(Block(t.game.frmBolmo.pctScreen.Image, 40, 50),
+                    SamePicture(Surface(32, 32, expected)))
             << "slot " << c.slot;
-        EXPECT_EQ(Block(t.game.frmBolmo.pctBack.Image, 0, 32 * c.slot), Surface(32, 32, kWhite))
+        EXPECT_THAT(Block(t.game.frmBolmo.pctBack.Image, 0, 32 * c.slot),
+                    SamePicture(Surface(32, 32, kWhite)))
             << "slot " << c.slot;
     }
 }
@@ -212,10 +218,11 @@ TEST(Sprites, StatusShowsSpareLivesAndLevelIcons) {
         }
         for (int i = 0; i < 8; ++i) {
             const Pixel expected = i < c.levelIcons ? Rgb(0, i + 1, 200) : kStrip;
-            EXPECT_EQ(Block(form.pctStats.Image, 416 - 32 * i, 0), Surface(32, 32, expected))
+            EXPECT_THAT(Block(form.pctStats.Image, 416 - 32 * i, 0),
+                        SamePicture(Surface(32, 32, expected)))
                 << "Level " << c.level << " icon " << i;
         }
-        EXPECT_EQ(Block(form.pctStats.Image, 160, 0), Surface(32, 32, kStrip));
+        EXPECT_THAT(Block(form.pctStats.Image, 160, 0), SamePicture(Surface(32, 32, kStrip)));
         EXPECT_EQ(refreshes, 1);
     }
 }

@@ -6,11 +6,13 @@
 #include "engine/sprites.h"
 #include "engine/tile_sheet.h"
 #include "engine/tile_sheet_loader.h"
+#include "tests/support/same_picture.h"
 #include "tests/support/test_game.h"
 
 namespace mazeling {
 namespace {
 
+using testing::SamePicture;
 using testing::TestGame;
 
 // An image cell and the mask it is drawn through.
@@ -79,10 +81,10 @@ TEST(TileSheet, LoadingTakesThePictureAsItIs) {
     TestGame t;
     const Surface file = t.pictures.LoadPicture(t.game.AppPath + "/bolmopics.bmp");
     LoadTileSheet(t.game);
-    EXPECT_EQ(t.game.frmBolmo.pctTiles.Image, file);
+    EXPECT_THAT(t.game.frmBolmo.pctTiles.Image, SamePicture(file));
     t.game.frmBolmo.pctTiles.Image.Fill(kWhite);
     LoadTileSheet(t.game);  // a new game loads the sheet again over the last one
-    EXPECT_EQ(t.game.frmBolmo.pctTiles.Image, file);
+    EXPECT_THAT(t.game.frmBolmo.pctTiles.Image, SamePicture(file));
 }
 
 // A background that neither the mask nor the image leaves alone, so a misread of either shows.
@@ -109,10 +111,11 @@ TEST(TileSheet, LevelsPastTheSheetDrawTheItemsOfLevelsOneToTwelve) {
     const Case cases[] = {{13, 1},  {16, 4}, {20, 8},  {21, 9},
                           {24, 12}, {25, 1}, {100, 4}, {4064, 8}};
     for (const Case& c : cases) {
-        EXPECT_EQ(DrawnItem(t, c.level), DrawnItem(t, c.shows)) << "level " << c.level;
+        EXPECT_THAT(DrawnItem(t, c.level), SamePicture(DrawnItem(t, c.shows)))
+            << "level " << c.level;
     }
     // Level 4065's cell row no longer fits a 16-bit source y: it wraps above the sheet.
-    EXPECT_EQ(DrawnItem(t, 4065), Surface(32, 32, kBackground));
+    EXPECT_THAT(DrawnItem(t, 4065), SamePicture(Surface(32, 32, kBackground)));
 }
 
 TEST(TileSheet, APictureOfAnotherHeightIsReadAsItIs) {
@@ -124,7 +127,7 @@ TEST(TileSheet, APictureOfAnotherHeightIsReadAsItIs) {
     BitBlt(picture, tiles::BonusX(13) + tiles::kMaskOffsetX, tiles::BonusY(13), 32, 32,
            Surface(32, 32, kBlack), 0, 0, RasterOp::SRCCOPY);
     t.game.frmBolmo.pctTiles.Image = picture;
-    EXPECT_EQ(DrawnItem(t, 13), Surface(32, 32, kOwnItem));
+    EXPECT_THAT(DrawnItem(t, 13), SamePicture(Surface(32, 32, kOwnItem)));
 }
 
 TEST(TileSheet, EveryLevelShowsAVisibleBonusItemWhereItIsEaten) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/surface.h"
+#include "tests/support/same_picture.h"
 
 namespace mazeling {
 namespace {
+
+using testing::SamePicture;
 
 TEST(BitBlt, RasterOperationsCombinePixelsBitwise) {
     struct Case {
@@ -127,7 +130,7 @@ TEST(BitBlt, EveryOperationTouchesExactlyTheClippedBlock) {
                                  Combined(before.At(x, y), src.At(l.sx + col, l.sy + row), op));
                 }
             }
-            EXPECT_EQ(dest, expected) << c.name << ", raster operation " << int(op);
+            EXPECT_THAT(dest, SamePicture(expected)) << c.name << ", raster operation " << int(op);
         }
     }
 }

@@ -4,9 +4,12 @@
 
 #include "platform/controls.h"
 #include "platform/surface.h"
+#include "tests/support/same_picture.h"
 
 namespace mazeling {
 namespace {
+
+using testing::SamePicture;
 
 Surface Tracked(int width, int height) {
     Surface s(width, height);
@@ -92,13 +95,13 @@ TEST(SurfaceChanges, ACopyIntoAnUntrackedBoxIsUntrackedAndEqualImagesCompareEqua
     clean.SetPicture(screen.Image);
     EXPECT_FALSE(clean.Image.TracksChanges());
     EXPECT_FALSE(clean.Image.Changes().whole);
-    EXPECT_EQ(clean.Image, screen.Image);
+    EXPECT_THAT(clean.Image, SamePicture(screen.Image));
 
     Surface drawn(8, 8, kYellow);
     BitBlt(drawn, 0, 0, 2, 2, Surface(2, 2), 0, 0, RasterOp::SRCCOPY);
-    EXPECT_EQ(drawn, screen.Image);
+    EXPECT_THAT(drawn, SamePicture(screen.Image));
     drawn.Set(7, 7, kWhite);
-    EXPECT_NE(drawn, screen.Image);
+    EXPECT_THAT(drawn, ::testing::Not(SamePicture(screen.Image)));
 }
 
 }  // namespace
