@@ -127,15 +127,18 @@ wait_for_record_window() {
     exit 1
 }
 
+# The settings file holds the key given, with a value that the command given, if any, accepts.
+has_setting() {
+    local line
+    line=$(grep -s -m1 "^$1=" "$settings") && { [[ -z ${2:-} ]] || "$2" "${line#*=}"; }
+}
+
 # Waits until the program has stored a key in the settings file, with a value that the command
 # given, if any, accepts.
 wait_for_setting() {
-    local line
     for _ in $(seq 600); do
         alive "$2"
-        if line=$(grep -s -m1 "^$1=" "$settings") && { [[ -z ${3:-} ]] || "$3" "${line#*=}"; }; then
-            return 0
-        fi
+        has_setting "$1" "${3:-}" && return 0
         sleep 0.1
     done
     echo "no ${3:+$3 }$1 in the settings file $2"
@@ -176,10 +179,7 @@ require_setting() {
     }
 }
 
-# The settings file holds the key given, with a value that the command given accepts.
+# Fails unless the settings file holds the key given with a value that the command given accepts.
 require_setting_that() {
-    local line
-    line=$(grep -s -m1 "^$1=" "$settings") && "$2" "${line#*=}" || {
-        echo "no $2 $1 in the settings file"; cat "$settings"; exit 1
-    }
+    has_setting "$1" "$2" || { echo "no $2 $1 in the settings file"; cat "$settings"; exit 1; }
 }
