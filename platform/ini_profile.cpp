@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <tuple>
@@ -235,9 +236,45 @@ constexpr int kMaxLinks = 40;
 // A link is followed only where the user or root made it. In a folder shared with other users,
 // anyone who may write there could otherwise put a link to one of the user's own files in the
 // settings file's place and have the game rewrite that file.
-bool MayFollow(const std::string& link) {
+bool MayFollow(const struct stat& link) {
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
+// What a name is in a chain of links: no link, a link to follow, or a link not to follow.
+struct Hop {
+    enum class Kind { kNoLink, kFollow, kRefuse } kind;
+    std::filesystem::path target;
+};
+
+// The hop that the link open on fd makes; a name that is no link makes none.
+Hop HopOf(int fd) {
     struct stat found {};
-    return ::lstat(link.c_str(), &found) == 0 && (found.st_uid == ::geteuid() || found.st_uid == 0);
+    if (::fstat(fd, &found) != 0 || (S_ISLNK(found.st_mode) && !MayFollow(found))) {
+        return {Hop::Kind::kRefuse, {}};
+    }
+    if (!S_ISLNK(found.st_mode)) {
+        return {Hop::Kind::kNoLink, {}};
+    }
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(fd, "", target.data(), target.size());
+    if (length <= 0 || size_t(length) >= target.size()) {
+        return {Hop::Kind::kRefuse, {}};
+    }
+    target.resize(size_t(length));
+    return {Hop::Kind::kFollow, target};
+}
+
+// The name is opened as it stands, a link included, and the link's owner and target are taken
+// from that one descriptor: between two lookups of the name, another user who may write its
+// folder could swap in a link of their own and put the user's back.
+Hop LookAt(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return {Hop::Kind::kNoLink, {}};
+    }
+    const Hop hop = HopOf(fd);
+    ::close(fd);
+    return hop;
 }
 
 // The file a name stands for: links are followed, a relative target from its link's own folder,
@@ -246,15 +283,14 @@ bool MayFollow(const std::string& link) {
 // stands for none.
 std::optional<std::string> FollowLinks(std::string file) {
     for (int followed = 0;; ++followed) {
-        std::error_code noLink;
-        const std::filesystem::path target = std::filesystem::read_symlink(file, noLink);
-        if (noLink) {
+        const Hop hop = LookAt(file);
+        if (hop.kind == Hop::Kind::kNoLink) {
             return file;
         }
-        if (followed == kMaxLinks || !MayFollow(file)) {
+        if (followed == kMaxLinks || hop.kind == Hop::Kind::kRefuse) {
             return std::nullopt;
         }
-        file = (std::filesystem::path(file).parent_path() / target).string();
+        file = (std::filesystem::path(file).parent_path() / hop.target).string();
     }
 }
 

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -684,6 +685,76 @@ TEST_F(IniProfileLinks, RootsLinkIsFollowedForEveryUser) {
     EXPECT_EQ(WriteInChild({.otherUser = true}, file, "record", "25000"), ChildWrite::kWritten);
     EXPECT_EQ(FileText(own + "/Mazeling.ini"), "[Get]\nrecord=25000\n");
     EXPECT_EQ(LinkTarget(file), "own/Mazeling.ini");
+}
+
+// Another user who swaps two names of a folder back and forth, in a child process, until the
+// swapper goes out of scope.
+class NameSwapper {
+public:
+    NameSwapper(const std::string& one, const std::string& other) : child_(::fork()) {
+        if (child_ == 0) {
+            ::alarm(kChildSeconds);
+            if (!BecomeOtherUser()) {
+                ::_exit(int(ChildWrite::kNotDone));
+            }
+            for (;;) {
+                ::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+            }
+        }
+    }
+    ~NameSwapper() {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    NameSwapper(const NameSwapper&) = delete;
+    NameSwapper& operator=(const NameSwapper&) = delete;
+
+    // Swapping still, as it does until killed; an ended child is left for the destructor to reap.
+    bool Swapping() const {
+        siginfo_t ended{};
+        return child_ > 0 &&
+               ::waitid(P_PID, id_t(child_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               ended.si_pid == 0;
+    }
+
+private:
+    pid_t child_;
+};
+
+// In a folder that anyone may write, with no sticky bit, another user may keep swapping a link of
+// their own into the settings file's place and the user's link back. The owner that decides must
+// be the one of the link whose target is then used.
+TEST_F(IniProfileLinks, ALinkSwappedWhileItIsFollowedNeverLeadsToAnotherFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    ::chmod(folder.Path().c_str(), 0777);
+    const std::string own = folder.File("own/Mazeling.ini");
+    const std::string usersOtherFile = folder.File("home/profile");
+    const std::string otherText = "[Get]\nrecord=666\n";
+    std::filesystem::create_directories(folder.File("own"));
+    std::filesystem::create_directories(folder.File("home"));
+    WriteFileText(own, "[Get]\nrecord=10000\n");
+    WriteFileText(usersOtherFile, otherText);
+    Link("Mazeling.ini", "own/Mazeling.ini");
+    Link("swapped.ini", "/home/profile");
+    ASSERT_EQ(::lchown(folder.File("swapped.ini").c_str(), kOtherUser, kOtherGroup), 0);
+
+    const NameSwapper swapper(file, folder.File("swapped.ini"));
+    // Without the check and the use on one link, the other file took a write within a few hundred.
+    constexpr int kWrites = 2000;
+    int writes = 0;
+    bool reachedOtherFile = false;
+    for (; writes < kWrites && !reachedOtherFile; ++writes) {
+        profile.WritePrivateProfileString("Get", "record", std::to_string(20000 + writes), file);
+        reachedOtherFile = Read("Get", "record") == "666" || FileText(usersOtherFile) != otherText;
+    }
+    EXPECT_TRUE(swapper.Swapping());
+    EXPECT_FALSE(reachedOtherFile)
+        << "the other user's link was followed after " << writes << " writes";
+    EXPECT_EQ(FileText(usersOtherFile), otherText);
 }
 
 TEST_F(IniProfileSettingsFolder, ALinkIntoAFolderRefusingNewFilesHasItsTargetRewrittenInPlace) {
