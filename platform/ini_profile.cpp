@@ -160,14 +160,19 @@ bool MayWrite(const std::string& file, const struct stat& old) {
     return (old.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// Takes the disk room that a text of length bytes needs past the file's old end, so that a full
-// disk or a file-size limit fails before any byte of the file changes; the old bytes have their
-// room. Where the file system has no fallocate, the C library's stand-in writes a zero byte into
-// each block past the old end, one after another, and may have grown the file before it failed:
-// the file then gets its old size back.
+// Takes the disk room that a text of length bytes needs past the file's old end, and flushes it,
+// so that a full disk or quota or a file-size limit fails before any byte of the file changes; the
+// old bytes have their room. Where the file system has no fallocate (NFS before 4.2, FUSE file
+// systems without it), the C library's stand-in writes a zero byte into each block past the old
+// end: those bytes reach only the page cache, where a full disk shows no earlier than their flush,
+// and the file may have grown before the stand-in failed. A reservation that fails gives the file
+// its old size back.
 bool TakeRoom(int fd, size_t length, off_t oldSize) {
     const off_t growth = off_t(length) - oldSize;
-    if (growth <= 0 || ::posix_fallocate(fd, oldSize, growth) == 0) {
+    if (growth <= 0) {
+        return true;
+    }
+    if (::posix_fallocate(fd, oldSize, growth) == 0 && ::fdatasync(fd) == 0) {
         return true;
     }
     if (struct stat now{}; ::fstat(fd, &now) == 0 && now.st_size != oldSize) {
@@ -177,10 +182,9 @@ bool TakeRoom(int fd, size_t length, off_t oldSize) {
 }
 
 // Writes the text over the file itself: what the user may write is written even where no
-// replacement can take the file's place unchanged, at the price of atomicity. Opened read-write,
-// as the stand-in for fallocate reads any block of the file that it would write into.
+// replacement can take the file's place unchanged, at the price of atomicity.
 bool RewriteInPlace(const std::string& file, std::string_view text) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }

@@ -37,11 +37,12 @@ public:
     // loop of links fails the write.
     //
     // Where permissions allow no replacement, the file is rewritten in place once the disk room
-    // it grows by is taken, so a full disk or a size limit still changes nothing. That path
-    // cannot promise the rest: an I/O error half way through the bytes leaves them part old and
-    // part new; a failed ftruncate or fsync after them fails the write over a file already
-    // changed (a shorter text then keeps the old one's tail); and on a copy-on-write file system
-    // (btrfs, for one) even rewriting the old bytes takes new room, which nothing reserved.
+    // it grows by is taken and flushed, so a full disk, a full quota or a size limit still
+    // changes nothing, even where the file system reports a full disk only at a flush. That path
+    // cannot promise the rest: an I/O error half way through the bytes, or in the ftruncate or
+    // fsync after them, fails the write over a file already changed, part old and part new; and
+    // on a copy-on-write file system (btrfs, for one) even rewriting the old bytes takes new
+    // room, which nothing reserved.
     bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                    const std::string& value, const std::string& file) override;
 };

@@ -236,8 +236,11 @@ struct Writer {
     bool otherUser = false;
     // Files may not grow past this size; with SIGXFSZ ignored, a write past it fails with EFBIG.
     std::optional<rlim_t> fileSizeLimit = std::nullopt;
-    // fallocate fails with EOPNOTSUPP, as on NFS, vfat and many FUSE file systems.
+    // fallocate fails with EOPNOTSUPP, as on NFS before 4.2 and FUSE file systems without it.
     bool noFallocate = false;
+    // fsync and fdatasync fail with ENOSPC, as where the file system reports a full disk or quota
+    // only when the bytes written are flushed.
+    bool flushFails = false;
 };
 
 // How the child's write ended, by the status it exits with: none that a sanitizer's report ends
@@ -270,18 +273,40 @@ bool LimitFileSize(rlim_t size) {
     return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
-// A seccomp filter that fails the fallocate system call; the child makes only its own
-// architecture's calls, so the call's number alone names it.
-bool RefuseFallocate() {
-    sock_filter program[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fallocate, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog filter{std::size(program), program};
+// A system call that a seccomp filter fails, and the error it fails with.
+struct RefusedCall {
+    uint32_t number;
+    uint32_t error;
+};
+
+// A seccomp filter that fails the calls given; the child makes only its own architecture's calls,
+// so a call's number alone names it. Without any, no filter is set.
+bool RefuseCalls(const std::vector<RefusedCall>& calls) {
+    if (calls.empty()) {
+        return true;
+    }
+    std::vector<sock_filter> program{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const RefusedCall& call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call.number, 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | call.error));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+std::vector<RefusedCall> RefusedCallsOf(const Writer& writer) {
+    std::vector<RefusedCall> calls;
+    if (writer.noFallocate) {
+        calls.push_back({__NR_fallocate, EOPNOTSUPP});
+    }
+    if (writer.flushFails) {
+        calls.push_back({__NR_fsync, ENOSPC});
+        calls.push_back({__NR_fdatasync, ENOSPC});
+    }
+    return calls;
 }
 
 ChildWrite WriteInChild(const Writer& writer, const std::string& file, const std::string& key,
@@ -291,7 +316,7 @@ ChildWrite WriteInChild(const Writer& writer, const std::string& file, const std
         ::alarm(kChildSeconds);
         if ((writer.otherUser && !BecomeOtherUser()) ||
             (writer.fileSizeLimit && !LimitFileSize(*writer.fileSizeLimit)) ||
-            (writer.noFallocate && !RefuseFallocate())) {
+            !RefuseCalls(RefusedCallsOf(writer))) {
             ::_exit(int(ChildWrite::kNotDone));
         }
         IniProfile profile;
@@ -490,7 +515,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The ways the writer takes, and what stops it.
 enum class WritePath { kReplacement, kInPlace };
-enum class WriteLimit { kFileSize, kFullDisk };
+// A full disk at the flush is one that the file system reports only when the bytes written are
+// flushed, as NFS does.
+enum class WriteLimit { kFileSize, kFullDisk, kFullDiskAtFlush };
 
 struct FailingWriteCase {
     const char* what;
@@ -518,10 +545,16 @@ TEST_P(IniProfileFailingWrite, LeavesTheFileAsItWas) {
     WriteFileText(ini, c.text);
     Writer writer = c.path == WritePath::kInPlace ? Unprivileged() : Writer{};
     writer.noFallocate = c.noFallocate;
-    if (c.limit == WriteLimit::kFullDisk) {
-        ASSERT_TRUE(FillDisk());
-    } else {
-        writer.fileSizeLimit = c.text.size() + c.room;
+    switch (c.limit) {
+        case WriteLimit::kFileSize:
+            writer.fileSizeLimit = c.text.size() + c.room;
+            break;
+        case WriteLimit::kFullDisk:
+            ASSERT_TRUE(FillDisk());
+            break;
+        case WriteLimit::kFullDiskAtFlush:
+            writer.flushFails = true;
+            break;
     }
     if (c.path == WritePath::kInPlace) {
         RefuseNewFiles();
@@ -558,6 +591,10 @@ INSTANTIATE_TEST_SUITE_P(
                          WriteLimit::kFullDisk, FullBlockText()},
         FailingWriteCase{"an in-place rewrite on a full disk without fallocate",
                          WritePath::kInPlace, WriteLimit::kFullDisk, FullBlockText(), "123456",
+                         true},
+        // The C library's stand-in for fallocate takes the room in the page cache only.
+        FailingWriteCase{"an in-place rewrite without fallocate on a disk full at the flush",
+                         WritePath::kInPlace, WriteLimit::kFullDiskAtFlush, kRecordText, "123456",
                          true}),
     NameByWhat());
 
