@@ -97,11 +97,12 @@ TEST(SurfaceChanges, ACopyIntoAnUntrackedBoxIsUntrackedAndEqualImagesCompareEqua
     EXPECT_FALSE(clean.Image.Changes().whole);
     EXPECT_THAT(clean.Image, SamePicture(screen.Image));
 
+    // Equality is of the pictures alone, whatever either surface tracks.
     Surface drawn(8, 8, kYellow);
     BitBlt(drawn, 0, 0, 2, 2, Surface(2, 2), 0, 0, RasterOp::SRCCOPY);
-    EXPECT_THAT(drawn, SamePicture(screen.Image));
+    EXPECT_TRUE(drawn == screen.Image);
     drawn.Set(7, 7, kWhite);
-    EXPECT_THAT(drawn, ::testing::Not(SamePicture(screen.Image)));
+    EXPECT_FALSE(drawn == screen.Image);
 }
 
 }  // namespace

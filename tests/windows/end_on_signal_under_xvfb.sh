@@ -12,9 +12,13 @@ app_dir=$1
 record_stage=$2
 source "$(dirname "$0")/xvfb_session.sh"
 
-# A pace that holds every frame within a second at every speed: six base frames at speed 1.
+# A pace that holds every frame within a second at every speed: six base frames at speed 1. The
+# game writes it with the user's decimal separator, which awk reads in the C locale as a point:
+# an awk that follows the locale (mawk) and one that does not (gawk) then read it alike.
 sane_pace() {
-    awk -v pace="$1" 'BEGIN { exit !(pace + 0 > 0 && 6 * pace <= 1) }'
+    local point
+    point=$(locale decimal_point 2>/dev/null) || point=.
+    LC_ALL=C awk -v pace="${1//"$point"/.}" 'BEGIN { exit !(pace + 0 > 0 && 6 * pace <= 1) }'
 }
 
 start_program

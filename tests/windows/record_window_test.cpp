@@ -48,11 +48,15 @@ protected:
     }
 
     // Shows the record window modally and, once it shows, does in its name box what the player
-    // does. A window that is not there, or has no name box to type in, fails the test; one still
-    // open after kModalTimeout is hidden, which ends its modal loop, and fails the test rather
-    // than hangs the suite.
+    // does. A window that is not there, has no name box to type in or runs no modal loop for the
+    // player to act in fails the test; one still open after kModalTimeout is hidden, which ends
+    // its modal loop, and fails the test rather than hangs the suite. What is queued here dies
+    // with the call, so nothing of it runs in a later test.
     void ShowRecordEntryAndThen(const std::function<void(QWidget& nameBox)>& act) {
-        QTimer::singleShot(0, [&] {
+        QObject thisCall;
+        bool acted = false;
+        QTimer::singleShot(0, &thisCall, [&] {
+            acted = true;
             const QWidget* window = QApplication::activeModalWidget();
             if (window == nullptr || window->focusWidget() == nullptr) {
                 ADD_FAILURE() << "no modal record window with a name box to type in";
@@ -70,6 +74,7 @@ protected:
         });
         watchdog.start(kModalTimeout);
         ShowRecordEntry(g, &gameWindow);
+        EXPECT_TRUE(acted) << "the record window returned before the player could act in it";
     }
 
     // Far longer than a modal window's few keys take, even under the sanitizers.
