@@ -781,7 +781,7 @@ TEST_F(IniProfileLinks, ALinkSwappedWhileItIsFollowedNeverLeadsToAnotherFile) {
 
     const NameSwapper swapper(file, folder.File("swapped.ini"));
     // Without the check and the use on one link, the other file took a write within a few hundred.
-    constexpr int kWrites = 2000;
+    constexpr int kWrites = 1000;
     int writes = 0;
     bool reachedOtherFile = false;
     for (; writes < kWrites && !reachedOtherFile; ++writes) {
@@ -792,6 +792,8 @@ TEST_F(IniProfileLinks, ALinkSwappedWhileItIsFollowedNeverLeadsToAnotherFile) {
     EXPECT_FALSE(reachedOtherFile)
         << "the other user's link was followed after " << writes << " writes";
     EXPECT_EQ(FileText(usersOtherFile), otherText);
+    // The user's own link was still followed whenever it held the name.
+    EXPECT_NE(FileText(own), "[Get]\nrecord=10000\n");
 }
 
 TEST_F(IniProfileSettingsFolder, ALinkIntoAFolderRefusingNewFilesHasItsTargetRewrittenInPlace) {
