@@ -792,7 +792,7 @@ TEST_F(IniProfileLinks, ALinkSwappedWhileItIsFollowedNeverLeadsToAnotherFile) {
     EXPECT_FALSE(reachedOtherFile)
         << "the other user's link was followed after " << writes << " writes";
     EXPECT_EQ(FileText(usersOtherFile), otherText);
-    // The user's own link was still followed whenever it held the name.
+    // In its turns the user's own link was still followed: its file took writes.
     EXPECT_NE(FileText(own), "[Get]\nrecord=10000\n");
 }
 
