@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -724,48 +728,76 @@ TEST_F(IniProfileLinks, RootsLinkIsFollowedForEveryUser) {
     EXPECT_EQ(LinkTarget(file), "own/Mazeling.ini");
 }
 
-// Another user who swaps two names of a folder back and forth, in a child process, until the
-// swapper goes out of scope.
+// Swaps two names of a folder at the ticks of a fast timer, from the signal handler of the process
+// that writes, until it goes out of scope. A tick interrupts the writer wherever it is, between
+// any two of its system calls, on one processor as on many; a swapper of its own process would get
+// the processor at the scheduler's moments instead, and could miss a short window for ever.
+// Who renames does not matter to the writer, only whose links the names are. A process has one
+// such timer, so one swapper at a time.
 class NameSwapper {
 public:
-    NameSwapper(const std::string& one, const std::string& other) : child_(::fork()) {
-        if (child_ == 0) {
-            ::alarm(kChildSeconds);
-            if (!BecomeOtherUser()) {
-                ::_exit(int(ChildWrite::kNotDone));
-            }
-            for (;;) {
-                ::renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
-            }
-        }
+    NameSwapper(const std::string& one, const std::string& other) : one_(one), other_(other) {
+        names_ = {one_.c_str(), other_.c_str()};
+        failure_ = 0;
+        stopping_ = 0;
+        struct sigaction swap {};
+        swap.sa_handler = Swap;
+        swap.sa_flags = SA_RESTART;
+        ::sigemptyset(&swap.sa_mask);
+        ::sigaction(SIGALRM, &swap, &before_);
+        ArmNextTick();
     }
+    // A tick due as the timer stops is handled when that call returns, before the handler goes.
     ~NameSwapper() {
-        if (child_ > 0) {
-            ::kill(child_, SIGKILL);
-            ::waitpid(child_, nullptr, 0);
-        }
+        stopping_ = 1;
+        const itimerval stopped{};
+        ::setitimer(ITIMER_REAL, &stopped, nullptr);
+        ::sigaction(SIGALRM, &before_, nullptr);
     }
     NameSwapper(const NameSwapper&) = delete;
     NameSwapper& operator=(const NameSwapper&) = delete;
 
-    // Swapping still, as it does until killed; an ended child is left for the destructor to reap.
-    bool Swapping() const {
-        siginfo_t ended{};
-        return child_ > 0 &&
-               ::waitid(P_PID, id_t(child_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               ended.si_pid == 0;
-    }
+    // The error of the exchange that failed, after which no name moved again; 0 while they work.
+    int Failure() const { return failure_; }
 
 private:
-    pid_t child_;
+    // Each tick is armed once the last swap is done, so that the writer always has the time
+    // between two to go on, however slow a rename gets. The delays vary: ticks a fixed time apart
+    // can fall into step with the writer's loop, land at the same few points of each write and
+    // miss its one short window every time.
+    static void ArmNextTick() {
+        const itimerval tick{{}, {0, suseconds_t(microseconds_(random_))}};
+        ::setitimer(ITIMER_REAL, &tick, nullptr);
+    }
+
+    static void Swap(int) {
+        const int callersError = errno;
+        if (::renameat2(AT_FDCWD, names_[0], AT_FDCWD, names_[1], RENAME_EXCHANGE) != 0) {
+            failure_ = errno;
+        } else if (stopping_ == 0) {
+            ArmNextTick();
+        }
+        errno = callersError;
+    }
+
+    static inline std::array<const char*, 2> names_{};
+    static inline volatile sig_atomic_t failure_ = 0;
+    static inline volatile sig_atomic_t stopping_ = 0;
+    static inline std::minstd_rand random_;
+    static inline std::uniform_int_distribution<int> microseconds_{1, 20};
+
+    std::string one_;
+    std::string other_;
+    struct sigaction before_ {};
 };
 
 // In a folder that anyone may write, with no sticky bit, another user may keep swapping a link of
 // their own into the settings file's place and the user's link back. The owner that decides must
-// be the one of the link whose target is then used.
+// be the one of the link whose target is then used. The writes go on until each link has been met
+// often enough for a writer that checks one link and follows another to have gone astray.
 TEST_F(IniProfileLinks, ALinkSwappedWhileItIsFollowedNeverLeadsToAnotherFile) {
     if (::geteuid() != 0) {
-        GTEST_SKIP() << "needs root to act as another user";
+        GTEST_SKIP() << "needs root to give a link to another user";
     }
     ::chmod(folder.Path().c_str(), 0777);
     const std::string own = folder.File("own/Mazeling.ini");
@@ -779,21 +811,36 @@ TEST_F(IniProfileLinks, ALinkSwappedWhileItIsFollowedNeverLeadsToAnotherFile) {
     Link("swapped.ini", "/home/profile");
     ASSERT_EQ(::lchown(folder.File("swapped.ini").c_str(), kOtherUser, kOtherGroup), 0);
 
+    // A writer that checks one link and follows another goes astray within a few dozen writes.
+    constexpr int kEach = 100;
+    constexpr std::chrono::seconds kCap(5);
+    const auto deadline = std::chrono::steady_clock::now() + kCap;
+    int followedOwnLink = 0;  // writes that the user's own link led to the user's file
+    int metOtherLink = 0;     // writes refused at the other user's link
+    bool strayed = false;     // a write or a read reached another file
     const NameSwapper swapper(file, folder.File("swapped.ini"));
-    // Without the check and the use on one link, the other file took a write within a few hundred.
-    constexpr int kWrites = 1000;
-    int writes = 0;
-    bool reachedOtherFile = false;
-    for (; writes < kWrites && !reachedOtherFile; ++writes) {
-        profile.WritePrivateProfileString("Get", "record", std::to_string(20000 + writes), file);
-        reachedOtherFile = Read("Get", "record") == "666" || FileText(usersOtherFile) != otherText;
+    while (!strayed && (followedOwnLink < kEach || metOtherLink < kEach) &&
+           swapper.Failure() == 0 && std::chrono::steady_clock::now() < deadline) {
+        const std::string record = std::to_string(20000 + followedOwnLink + metOtherLink);
+        if (profile.WritePrivateProfileString("Get", "record", record, file)) {
+            ++followedOwnLink;
+            strayed = FileText(own) != "[Get]\nrecord=" + record + "\n";
+        } else {
+            ++metOtherLink;
+        }
+        strayed =
+            strayed || Read("Get", "record") == "666" || FileText(usersOtherFile) != otherText;
     }
-    EXPECT_TRUE(swapper.Swapping());
-    EXPECT_FALSE(reachedOtherFile)
-        << "the other user's link was followed after " << writes << " writes";
-    EXPECT_EQ(FileText(usersOtherFile), otherText);
-    // In its turns the user's own link was still followed: its file took writes.
-    EXPECT_NE(FileText(own), "[Get]\nrecord=10000\n");
+    ASSERT_FALSE(strayed) << "another file than the user's own was reached after "
+                          << followedOwnLink + metOtherLink << " writes";
+    if (swapper.Failure() != 0) {
+        GTEST_SKIP() << "the file system cannot exchange two names: "
+                     << std::strerror(swapper.Failure());
+    }
+    EXPECT_GE(followedOwnLink, kEach)
+        << "the user's own link was followed only " << followedOwnLink << " times in " << kCap;
+    EXPECT_GE(metOtherLink, kEach)
+        << "the other user's link was met only " << metOtherLink << " times in " << kCap;
 }
 
 TEST_F(IniProfileSettingsFolder, ALinkIntoAFolderRefusingNewFilesHasItsTargetRewrittenInPlace) {
